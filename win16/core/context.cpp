@@ -1,0 +1,17 @@
+#include "context.h"
+
+namespace win16 {
+
+Context& Context::instance()
+{
+    static Context context;
+    return context;
+}
+
+void Context::reset()
+{
+    for (auto slot = m_slots.rbegin(); slot != m_slots.rend(); ++slot)
+        slot->reset();
+}
+
+} // namespace win16

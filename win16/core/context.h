@@ -1,0 +1,32 @@
+// The layer's one context object: every module keeps its state in a slot here.
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace win16 {
+
+enum class Slot { Kernel, Gdi, Resources, User, Commdlg, Backend, Count };
+
+class Context {
+public:
+    static Context& instance();
+
+    // The module's state, made on first use.
+    template <class State>
+    State& state(Slot slot)
+    {
+        auto& held = m_slots[static_cast<size_t>(slot)];
+        if (!held)
+            held = std::make_shared<State>();
+        return *static_cast<State*>(held.get());
+    }
+
+    // Drops every module's state, the last module first (tests start afresh).
+    void reset();
+
+private:
+    std::array<std::shared_ptr<void>, static_cast<size_t>(Slot::Count)> m_slots;
+};
+
+} // namespace win16

@@ -1,0 +1,14 @@
+// The one header of the Win16 layer: everything a program may call.
+#pragma once
+
+#include "win16/types.h"
+#include "win16/kernel.h"
+#if __has_include("win16/gdi.h")
+#include "win16/gdi.h"
+#endif
+#if __has_include("win16/user.h")
+#include "win16/user.h"
+#endif
+#if __has_include("win16/commdlg.h")
+#include "win16/commdlg.h"
+#endif

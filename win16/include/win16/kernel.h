@@ -1,0 +1,116 @@
+// KERNEL: files, DOS paths and drives, INI files, module name, program
+// start, local memory and the string helpers.
+#pragma once
+
+#include "types.h"
+
+#include <cstdarg>
+
+// ---- plain file calls --------------------------------------------------
+#define HFILE_ERROR ((HFILE)-1)
+
+#define OF_READ 0x0000
+#define OF_WRITE 0x0001
+#define OF_READWRITE 0x0002
+#define OF_SHARE_COMPAT 0x0000
+#define OF_SHARE_EXCLUSIVE 0x0010
+#define OF_SHARE_DENY_WRITE 0x0020
+#define OF_SHARE_DENY_READ 0x0030
+#define OF_SHARE_DENY_NONE 0x0040
+#define OF_PARSE 0x0100
+#define OF_DELETE 0x0200
+#define OF_VERIFY 0x0400
+#define OF_CANCEL 0x0800
+#define OF_CREATE 0x1000
+#define OF_PROMPT 0x2000
+#define OF_EXIST 0x4000
+#define OF_REOPEN 0x8000
+
+#define READ OF_READ
+#define WRITE OF_WRITE
+#define READ_WRITE OF_READWRITE
+
+#define SEEK_SET_DOS 0
+#define SEEK_CUR_DOS 1
+#define SEEK_END_DOS 2
+
+HFILE WINAPI _lopen(LPCSTR path, int mode);
+HFILE WINAPI _lcreat(LPCSTR path, int attribute);
+UINT WINAPI _lread(HFILE file, void* buffer, UINT count);
+UINT WINAPI _lwrite(HFILE file, const void* buffer, UINT count);
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
+HFILE WINAPI _lclose(HFILE file);
+
+// ---- DOS drives and directories ----------------------------------------
+// Drive numbers: 1 = A: ... 26 = Z:.
+int _getdrive(void);
+int _chdrive(int drive);
+char* _getdcwd(int drive, char* buffer, int size);
+char* _getcwd(char* buffer, int size);
+int _chdir(const char* path);
+
+// ---- module, settings, programs ----------------------------------------
+int WINAPI GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
+UINT WINAPI GetWindowsDirectory(LPSTR buffer, UINT size);
+
+int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
+                                   LPSTR buffer, int size, LPCSTR fileName);
+UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue,
+                                 LPCSTR fileName);
+BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value,
+                                      LPCSTR fileName);
+
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+
+// Returns a value above 31 when the program started, an error code otherwise.
+UINT WINAPI WinExec(LPCSTR commandLine, UINT show);
+
+// ---- memory -------------------------------------------------------------
+#define LMEM_FIXED 0x0000
+#define LMEM_MOVEABLE 0x0002
+#define LMEM_ZEROINIT 0x0040
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+#define LHND (LMEM_MOVEABLE | LMEM_ZEROINIT)
+
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+
+HLOCAL WINAPI LocalAlloc(UINT flags, UINT bytes);
+HLOCAL WINAPI LocalFree(HLOCAL memory);
+void* WINAPI LocalLock(HLOCAL memory);
+BOOL WINAPI LocalUnlock(HLOCAL memory);
+UINT WINAPI LocalSize(HLOCAL memory);
+
+// The data segment of the running module; its handle is the instance.
+HGLOBAL WINAPI GlobalHandle(UINT segment);
+UINT WINAPI GetDataSegment(void);
+
+// ---- strings ------------------------------------------------------------
+int WINAPI lstrcmp(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpi(LPCSTR a, LPCSTR b);
+LPSTR WINAPI lstrcpy(LPSTR dest, LPCSTR src);
+LPSTR WINAPI lstrcpyn(LPSTR dest, LPCSTR src, int size);
+LPSTR WINAPI lstrcat(LPSTR dest, LPCSTR src);
+int WINAPI lstrlen(LPCSTR text);
+LPSTR WINAPI AnsiLower(LPSTR text);
+LPSTR WINAPI AnsiUpper(LPSTR text);
+BOOL WINAPI IsCharAlpha(char c);
+
+// wsprintf never writes more than 1024 bytes, as on the platform; the
+// bounded form takes the buffer size.
+int CDECL wsprintf(LPSTR buffer, LPCSTR format, ...);
+int WINAPI wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
+int CDECL wsprintfn(LPSTR buffer, int size, LPCSTR format, ...);
+

@@ -1,0 +1,126 @@
+// Win16 base types, handles and the small macros every program uses.
+//
+// The layer keeps the 16-bit sizes where a program can see them: UINT,
+// WPARAM and every handle are 16 bits, LONG, LPARAM and DWORD 32 bits, and
+// RECT and POINT hold 16-bit signed values. Plain `int` stays the host's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#define FAR
+#define NEAR
+#define PASCAL
+#define CDECL
+#define CALLBACK
+#define WINAPI
+#define EXPORT
+#define _export
+#define VOID void
+
+#ifndef TRUE
+#define TRUE 1
+#define FALSE 0
+#endif
+#ifndef NULL
+#define NULL 0
+#endif
+
+typedef int BOOL;
+typedef unsigned char BYTE;
+typedef uint16_t WORD;
+typedef uint32_t DWORD;
+typedef unsigned short UINT;
+typedef int32_t LONG;
+typedef UINT WPARAM;
+typedef LONG LPARAM;
+typedef LONG LRESULT;
+typedef short SHORT;
+typedef char CHAR;
+
+typedef char* PSTR;
+typedef char* NPSTR;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef BYTE* LPBYTE;
+typedef WORD* LPWORD;
+typedef DWORD* LPDWORD;
+typedef LONG* LPLONG;
+typedef int* LPINT;
+typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef BOOL* LPBOOL;
+
+// Handles are 16-bit values; 0 is none.
+typedef WORD HANDLE;
+typedef HANDLE HWND;
+typedef HANDLE HINSTANCE;
+typedef HANDLE HMODULE;
+typedef HANDLE HTASK;
+typedef HANDLE HLOCAL;
+typedef HANDLE HGLOBAL;
+typedef HANDLE HRSRC;
+typedef HANDLE HDC;
+typedef HANDLE HGDIOBJ;
+typedef HANDLE HBITMAP;
+typedef HANDLE HBRUSH;
+typedef HANDLE HPEN;
+typedef HANDLE HFONT;
+typedef HANDLE HRGN;
+typedef HANDLE HPALETTE;
+typedef HANDLE HICON;
+typedef HANDLE HCURSOR;
+typedef HANDLE HMENU;
+typedef HANDLE HACCEL;
+typedef int HFILE;
+typedef HANDLE ATOM;
+
+typedef DWORD COLORREF;
+
+typedef struct tagRECT {
+    SHORT left;
+    SHORT top;
+    SHORT right;
+    SHORT bottom;
+} RECT, *LPRECT, *PRECT, *NPRECT;
+typedef const RECT* LPCRECT;
+
+typedef struct tagPOINT {
+    SHORT x;
+    SHORT y;
+} POINT, *LPPOINT, *PPOINT, *NPPOINT;
+
+typedef struct tagSIZE {
+    SHORT cx;
+    SHORT cy;
+} SIZE, *LPSIZE;
+
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
+typedef int(CALLBACK* FARPROC)();
+
+#define MAKELONG(low, high) ((LONG)(((WORD)(low)) | (((DWORD)((WORD)(high))) << 16)))
+#define MAKELPARAM(low, high) MAKELONG(low, high)
+#define MAKELRESULT(low, high) MAKELONG(low, high)
+#define MAKEWORD(low, high) ((WORD)(((BYTE)(low)) | (((WORD)((BYTE)(high))) << 8)))
+#define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
+#define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
+#define LOBYTE(w) ((BYTE)((w) & 0xFF))
+#define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
+#define MAKEINTRESOURCE(i) ((LPCSTR)(uintptr_t)((WORD)(i)))
+#define IS_INTRESOURCE(p) ((((uintptr_t)(p)) >> 16) == 0)
+
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | (((WORD)((BYTE)(g))) << 8) | (((DWORD)((BYTE)(b))) << 16)))
+#define GetRValue(c) ((BYTE)(c))
+#define GetGValue(c) ((BYTE)(((WORD)(c)) >> 8))
+#define GetBValue(c) ((BYTE)((c) >> 16))
+
+// Mouse messages pack x in the low word and y in the high word.
+inline POINT MAKEPOINT(LONG l)
+{
+    POINT pt;
+    pt.x = (SHORT)LOWORD(l);
+    pt.y = (SHORT)HIWORD(l);
+    return pt;
+}
