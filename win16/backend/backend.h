@@ -1,0 +1,85 @@
+// The one seam between the layer and the host: screen, input, time, raise,
+// beep and clipboard. A backend fills what it supports; the layer calls
+// nothing else of the host's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace win16::backend {
+
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The screen as the layer draws it: 32-bit pixels 0x00RRGGBB, row-major.
+struct PixelView {
+    const uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0; // in pixels
+};
+
+enum class EventType {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    KeyDown, // also auto-repeat, with `repeat` set
+    KeyUp,
+    Char,         // one typed ANSI (Latin-1) character in `ch`
+    CloseRequest, // the user closed the host window
+};
+
+enum class MouseButton { None, Left, Right, Middle };
+
+enum Modifier : unsigned {
+    ModShift = 1,
+    ModControl = 2,
+    ModAlt = 4,
+};
+
+struct Event {
+    EventType type = EventType::MouseMove;
+    int x = 0, y = 0; // screen pixels, for mouse events
+    MouseButton button = MouseButton::None;
+    int virtualKey = 0; // Win16 VK_ code for key events
+    bool repeat = false;
+    unsigned char ch = 0;
+    unsigned modifiers = 0; // Modifier bits held at the time of the event
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // ---- screen
+    // Size of the framebuffer the layer draws into.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    // Shows the given areas of the framebuffer on the host.
+    virtual void present(const PixelView& screen, std::span<const ScreenRect> dirty) = 0;
+
+    // ---- input and time
+    // Next input event, waiting at most timeoutMs (-1: until one comes).
+    // The headless backend runs its idle steps here.
+    virtual std::optional<Event> waitEvent(int timeoutMs) = 0;
+    // Milliseconds since the backend started (virtual for headless).
+    virtual uint32_t now() const = 0;
+
+    // ---- host window
+    virtual void raise() = 0;
+    virtual void beep() = 0;
+
+    // ---- clipboard (Latin-1 text)
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual std::string clipboardText() = 0;
+};
+
+// The running backend; set by the entry point or a test before use.
+Backend& current();
+void install(std::unique_ptr<Backend> backend);
+bool installed();
+
+} // namespace win16::backend

@@ -1,0 +1,30 @@
+// The screen surface and the device DCs that the window manager hands out.
+// Used by win16/user and the backends; programs never include this.
+#pragma once
+
+#include "win16/gdi/region.h"
+#include "win16/types.h"
+#include "win16/backend/backend.h"
+
+#include <vector>
+
+namespace win16::gdi {
+
+// Makes the screen framebuffer (black) of the given size; called once by the
+// entry point or a test before any window exists.
+void initScreen(int width, int height);
+int screenWidth();
+int screenHeight();
+backend::PixelView screenPixels();
+
+// Screen areas drawn since the last call; the message loop presents them.
+std::vector<backend::ScreenRect> takeDirtyRects();
+
+// A DC drawing on the screen with its logical (0, 0) at the screen point
+// (originX, originY), clipped to `visible` (screen coordinates). The window
+// manager makes one per GetDC/BeginPaint and frees it with ReleaseDC/EndPaint.
+HDC createScreenDc(int originX, int originY, const Region& visible);
+// Moves an existing screen DC (a window DC kept by a class DC style).
+void setScreenDcArea(HDC dc, int originX, int originY, const Region& visible);
+
+} // namespace win16::gdi
