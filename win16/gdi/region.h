@@ -1,0 +1,56 @@
+// Region: a set of pixels as bands of rectangles, with value semantics.
+// Clip regions, visible regions and update regions are all Regions.
+#pragma once
+
+#include "win16/types.h"
+
+#include <pixman.h>
+
+#include <vector>
+
+namespace win16::gdi {
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+class Region {
+public:
+    Region();
+    explicit Region(const Box& box);
+    Region(int left, int top, int right, int bottom);
+    Region(const Region& other);
+    Region(Region&& other) noexcept;
+    Region& operator=(const Region& other);
+    Region& operator=(Region&& other) noexcept;
+    ~Region();
+
+    bool empty() const;
+    Box bounds() const;
+    bool contains(int x, int y) const;
+    bool intersects(const Box& box) const;
+    std::vector<Box> boxes() const;
+
+    void clear();
+    void unite(const Region& other);
+    void unite(const Box& box);
+    void intersect(const Region& other);
+    void intersect(const Box& box);
+    void subtract(const Region& other);
+    void subtract(const Box& box);
+    void offset(int dx, int dy);
+
+    bool operator==(const Region& other) const;
+
+    const pixman_region32_t* raw() const { return &m_region; }
+    pixman_region32_t* raw() { return &m_region; }
+
+private:
+    pixman_region32_t m_region;
+};
+
+} // namespace win16::gdi
