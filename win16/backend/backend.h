@@ -26,9 +26,16 @@ enum class EventType {
     MouseMove,
     MouseDown,
     MouseUp,
-    KeyDown, // also auto-repeat, with `repeat` set
+    // A key went down (also auto-repeat, with `repeat` set). `ch` is the
+    // character TranslateMessage makes of it: control codes for Ctrl+letter
+    // (Ctrl+N = 0x0E), 8, 9, 13 and 27 for Backspace, Tab, Enter and Escape,
+    // the lower-case letter or digit under Alt (for WM_SYSCHAR); 0 otherwise.
+    KeyDown,
     KeyUp,
-    Char,         // one typed ANSI (Latin-1) character in `ch`
+    // Text typed without Ctrl or Alt: one ANSI (Latin-1) character in `ch`,
+    // following the KeyDown of the key that made it. The layer posts it as
+    // WM_CHAR to the focus window.
+    Char,
     CloseRequest, // the user closed the host window
 };
 
