@@ -1,0 +1,203 @@
+// The plain file calls and their DOS error values.
+#include "kernel_fixture.h"
+#include "win16/kernel/dosfs.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr UINT kCountError = static_cast<UINT>(-1);
+
+using FileTest = KernelTest;
+
+TEST_F(FileTest, CreatesWritesSeeksAndReadsBack)
+{
+    HFILE file = _lcreat("D:\\NEW.TMF", 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_GE(file, 5) << "DOS hands out handles from 5 up";
+    EXPECT_EQ(_lwrite(file, "0123456789", 10), 10u);
+    EXPECT_EQ(_llseek(file, 0, 1), 10);
+    EXPECT_EQ(_llseek(file, 2, 0), 2);
+    char buffer[16] = {};
+    EXPECT_EQ(_lread(file, buffer, 3), 3u);
+    EXPECT_STREQ(buffer, "234");
+    EXPECT_EQ(_llseek(file, -2, 2), 8);
+    EXPECT_EQ(_lread(file, buffer, 16), 2u) << "reads stop at the end";
+    EXPECT_EQ(_llseek(file, 0, 2), 10);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(readHost("NEW.TMF"), "0123456789");
+}
+
+TEST_F(FileTest, WriteOfZeroBytesCutsTheFileAtThePosition)
+{
+    writeHost("cut.bin", "abcdefgh");
+    HFILE file = _lopen("D:\\CUT.BIN", OF_READWRITE);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_llseek(file, 3, 0), 3);
+    EXPECT_EQ(_lwrite(file, nullptr, 0), 0u);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(readHost("cut.bin"), "abc");
+}
+
+TEST_F(FileTest, CreateTruncatesAnExistingFile)
+{
+    writeHost("old.tmf", "old contents");
+    HFILE file = _lcreat("d:\\OLD.TMF", 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(readHost("old.tmf"), "");
+    EXPECT_FALSE(fs::exists(host("OLD.TMF"))) << "the existing name is reused";
+}
+
+TEST_F(FileTest, HandsOutTheSmallestFreeHandle)
+{
+    writeHost("a", "a");
+    HFILE first = _lopen("D:\\A", OF_READ);
+    HFILE second = _lopen("D:\\A", OF_READ);
+    HFILE third = _lopen("D:\\A", OF_READ);
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(second, 6);
+    EXPECT_EQ(third, 7);
+    EXPECT_EQ(_lclose(second), 0);
+    EXPECT_EQ(_lopen("D:\\A", OF_READ), 6);
+    EXPECT_EQ(_lclose(second), 0);
+    EXPECT_EQ(_lclose(second), HFILE_ERROR) << "closed twice";
+}
+
+TEST_F(FileTest, RefusesWhatDosRefuses)
+{
+    writeHost("present.txt", "p");
+    writeHost("locked.txt", "l");
+    fs::create_directories(host("folder"));
+    fs::permissions(host("locked.txt"), fs::perms::owner_read, fs::perm_options::replace);
+    struct Case {
+        const char* path;
+        int mode;
+    };
+    const std::vector<Case> opens = {
+        {"D:\\MISSING.TXT", OF_READ},
+        {"D:\\FOLDER", OF_READ},
+        {"D:\\FOLDER", OF_READWRITE},
+        {"D:\\", OF_READ},
+        {"D:\\NOFOLDER\\PRESENT.TXT", OF_READ},
+        {"D:\\PRESENT.TXT\\X", OF_READ},
+        {"D:\\LOCKED.TXT", OF_WRITE},
+        {"D:\\LOCKED.TXT", OF_READWRITE},
+        {"D:\\PRESENT.TXT", 3},
+        {"X:\\PRESENT.TXT", OF_READ},
+        {"D:\\PRE*.TXT", OF_READ},
+    };
+    for (const auto& c : opens)
+        EXPECT_EQ(_lopen(c.path, c.mode), HFILE_ERROR) << c.path << " mode " << c.mode;
+    const std::vector<const char*> creates = {"D:\\FOLDER", "D:\\", "D:\\NOFOLDER\\NEW.TXT", "D:\\LOCKED.TXT",
+        "D:\\PRESENT.TXT\\NEW"};
+    for (const char* path : creates)
+        EXPECT_EQ(_lcreat(path, 0), HFILE_ERROR) << path;
+    EXPECT_EQ(readHost("locked.txt"), "l") << "a read-only file is never emptied";
+    EXPECT_EQ(_lopen(nullptr, OF_READ), HFILE_ERROR);
+    HFILE readable = _lopen("D:\\LOCKED.TXT", OF_READ);
+    EXPECT_NE(readable, HFILE_ERROR) << "a read-only file still opens for reading";
+    _lclose(readable);
+}
+
+TEST_F(FileTest, CountCallsGiveMinusOneOnBadHandlesAndModes)
+{
+    writeHost("data.bin", "data");
+    HFILE reader = _lopen("D:\\DATA.BIN", OF_READ);
+    HFILE writer = _lopen("D:\\DATA.BIN", OF_WRITE);
+    ASSERT_NE(reader, HFILE_ERROR);
+    ASSERT_NE(writer, HFILE_ERROR);
+    char buffer[4];
+    EXPECT_EQ(_lwrite(reader, "x", 1), kCountError) << "opened for reading only";
+    EXPECT_EQ(_lread(writer, buffer, 4), kCountError) << "opened for writing only";
+    EXPECT_EQ(_lread(99, buffer, 4), kCountError);
+    EXPECT_EQ(_lwrite(99, "x", 1), kCountError);
+    EXPECT_EQ(_llseek(99, 0, 0), HFILE_ERROR);
+    EXPECT_EQ(_llseek(reader, 0, 3), HFILE_ERROR);
+    EXPECT_EQ(_llseek(reader, -1, 0), HFILE_ERROR);
+    EXPECT_EQ(_lclose(99), HFILE_ERROR);
+    EXPECT_EQ(_lclose(reader), 0);
+    EXPECT_EQ(_lclose(writer), 0);
+    EXPECT_EQ(readHost("data.bin"), "data");
+}
+
+TEST_F(FileTest, HonoursShareModesBetweenOpens)
+{
+    writeHost("shared.dat", "s");
+    struct Case {
+        int first;
+        int second;
+        bool secondOpens;
+    };
+    const std::vector<Case> cases = {
+        {OF_READ | OF_SHARE_EXCLUSIVE, OF_READ, false},
+        {OF_READ, OF_READ | OF_SHARE_EXCLUSIVE, false},
+        {OF_READ | OF_SHARE_DENY_WRITE, OF_READ, true},
+        {OF_READ | OF_SHARE_DENY_WRITE, OF_WRITE, false},
+        {OF_WRITE, OF_READ | OF_SHARE_DENY_WRITE, false},
+        {OF_READ | OF_SHARE_DENY_READ, OF_READ, false},
+        {OF_READ | OF_SHARE_DENY_READ, OF_WRITE, true},
+        {OF_READWRITE | OF_SHARE_DENY_NONE, OF_READWRITE | OF_SHARE_DENY_NONE, true},
+        {OF_READ, OF_READ, true},
+    };
+    for (const auto& c : cases) {
+        HFILE first = _lopen("D:\\SHARED.DAT", c.first);
+        ASSERT_NE(first, HFILE_ERROR) << "first mode " << c.first;
+        HFILE second = _lopen("D:\\SHARED.DAT", c.second);
+        EXPECT_EQ(second != HFILE_ERROR, c.secondOpens) << "modes " << c.first << " then " << c.second;
+        if (second != HFILE_ERROR)
+            _lclose(second);
+        _lclose(first);
+    }
+    HFILE exclusive = _lopen("D:\\SHARED.DAT", OF_READ | OF_SHARE_EXCLUSIVE);
+    EXPECT_EQ(_lcreat("D:\\SHARED.DAT", 0), HFILE_ERROR) << "create of a file held exclusively";
+    _lclose(exclusive);
+    EXPECT_EQ(readHost("shared.dat"), "s");
+}
+
+TEST_F(FileTest, ReadOnlyAttributeMakesAReadOnlyFile)
+{
+    HFILE file = _lcreat("D:\\RO.TXT", 1);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(file, "kept", 4), 4u) << "the creating handle may still write";
+    _lclose(file);
+    EXPECT_EQ(_lopen("D:\\RO.TXT", OF_WRITE), HFILE_ERROR);
+    EXPECT_EQ(readHost("RO.TXT"), "kept");
+}
+
+TEST_F(FileTest, ReplaceFileSwapsInTheNewContentsOnly)
+{
+    writeHost("model.tmf", "old");
+    char temp[144] = {};
+    ASSERT_TRUE(win16::tempPathBeside("D:\\MODEL.TMF", temp, sizeof temp));
+    EXPECT_EQ(std::strncmp(temp, "D:\\", 3), 0) << temp;
+    EXPECT_FALSE(win16::kernel::fileExists(temp) ) << "the temporary name is free";
+    HFILE file = _lcreat(temp, 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(file, "new", 3), 3u);
+    _lclose(file);
+    EXPECT_EQ(readHost("model.tmf"), "old") << "untouched until the replace";
+    EXPECT_TRUE(win16::replaceFile(temp, "D:\\MODEL.TMF"));
+    EXPECT_EQ(readHost("model.tmf"), "new");
+    EXPECT_FALSE(fs::exists(host("MODEL.TMF")));
+    EXPECT_FALSE(win16::kernel::fileExists(temp));
+
+    EXPECT_FALSE(win16::replaceFile("D:\\GONE.TMP", "D:\\MODEL.TMF"));
+    EXPECT_EQ(readHost("model.tmf"), "new");
+    char small[8];
+    EXPECT_FALSE(win16::tempPathBeside("D:\\MODEL.TMF", small, sizeof small));
+}
+
+TEST_F(FileTest, RemoveFileDeletesFilesOnly)
+{
+    writeHost("gone.tmp", "g");
+    fs::create_directories(host("dir"));
+    EXPECT_TRUE(win16::removeFile("D:\\GONE.TMP"));
+    EXPECT_FALSE(fs::exists(host("gone.tmp")));
+    EXPECT_FALSE(win16::removeFile("D:\\GONE.TMP"));
+    EXPECT_FALSE(win16::removeFile("D:\\DIR"));
+    EXPECT_TRUE(fs::is_directory(host("dir")));
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// The layer's own settings and helpers, outside the Win16 API: for the entry
+// point, the tests and the few places where a program needs more than DOS
+// offered (a safe replace of a file).
+#pragma once
+
+#include "types.h"
+
+#include <string>
+#include <string_view>
+
+namespace win16 {
+
+// The program's instance handle, also the handle of its data segment
+// (GlobalHandle(GetDataSegment())).
+constexpr HINSTANCE kModuleInstance = 0x1000;
+
+// ---- drives ---------------------------------------------------------------
+// By default Z: is the host root and C: the user's home; the current drive
+// and directory start from the host's current directory.
+
+// Maps drive `letter` onto an existing host folder; its current directory
+// becomes its root. Returns false (and changes nothing) for a bad letter or
+// a folder that does not exist. The first drive set after clearDrives()
+// becomes the current drive.
+bool setDrive(char letter, std::string_view hostFolder);
+// Removes every drive (tests build their own map after this).
+void clearDrives();
+// Back to the default map and the host's current directory.
+void resetDrives();
+
+// DOS path (absolute or relative to the current drive and directories) to
+// the host path it names, resolving names without regard to case; empty
+// when the path cannot be mapped.
+std::string dosToHost(std::string_view dosPath);
+// Host path to DOS form ("C:\DIR\FILE"), through the drive whose folder
+// holds it; empty when none does.
+std::string hostToDos(std::string_view hostPath);
+
+// ---- safe replace -----------------------------------------------------------
+// To write a file without ever leaving it half-written:
+//   1. tempPathBeside(target, temp, 144) names a new file in the target's folder;
+//   2. _lcreat(temp, 0), _lwrite every byte (test each count), _lclose;
+//   3. replaceFile(temp, target) renames the temporary file over the target
+//      (its contents are flushed to disk first). On any failure, removeFile(temp).
+// Each returns false on failure, leaving the target as it was.
+bool tempPathBeside(LPCSTR targetDosPath, LPSTR buffer, int size);
+bool replaceFile(LPCSTR tempDosPath, LPCSTR targetDosPath);
+bool removeFile(LPCSTR dosPath);
+
+// ---- module -------------------------------------------------------------------
+// Host path GetModuleFileName reports (empty: the running executable).
+void setModuleFileName(std::string_view hostPath);
+// Host folder GetWindowsDirectory reports (empty: the executable's windows/
+// subfolder when present, else the executable's folder).
+void setWindowsDirectory(std::string_view hostFolder);
+
+// Programs started by WinExec get the drive map in this environment
+// variable, as "C=/home/me;Z=/", so they can read the DOS paths they are given.
+constexpr const char* kDriveMapVariable = "WIN16_DRIVES";
+
+} // namespace win16

@@ -1,0 +1,222 @@
+// The plain file calls: _lopen, _lcreat, _lread, _lwrite, _llseek, _lclose.
+//
+// HFILE handles are small numbers from 5 up, as DOS hands them out, each
+// mapped to a host descriptor. Share modes are honoured between the opens
+// of this process.
+//
+// Known gaps: share modes do not reach other processes; _lcreat's hidden
+// and system attributes are ignored.
+#include "paths.h"
+#include "win16/kernel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace win16::kernel {
+
+namespace {
+
+constexpr int kAccessMask = 0x0003;
+constexpr int kShareMask = 0x0070;
+constexpr UINT kCountError = static_cast<UINT>(-1);
+
+bool wantsWrite(int access)
+{
+    return access == OF_WRITE || access == OF_READWRITE;
+}
+
+bool wantsRead(int access)
+{
+    return access == OF_READ || access == OF_READWRITE;
+}
+
+// Whether an open with `share` refuses another open with `access`.
+bool shareDenies(int share, int access)
+{
+    switch (share) {
+    case OF_SHARE_EXCLUSIVE:
+        return true;
+    case OF_SHARE_DENY_WRITE:
+        return wantsWrite(access);
+    case OF_SHARE_DENY_READ:
+        return wantsRead(access);
+    default:
+        return false;
+    }
+}
+
+bool shareConflicts(const KernelState& state, const OpenFile& wanted)
+{
+    for (const auto& [handle, open] : state.files) {
+        if (open.device != wanted.device || open.inode != wanted.inode)
+            continue;
+        if (shareDenies(open.share, wanted.access) || shareDenies(wanted.share, open.access))
+            return true;
+    }
+    return false;
+}
+
+int hostFlags(int access)
+{
+    switch (access) {
+    case OF_WRITE:
+        return O_WRONLY;
+    case OF_READWRITE:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
+    }
+}
+
+int freeHandle(const KernelState& state)
+{
+    int handle = kFirstFileHandle;
+    while (state.files.contains(handle))
+        ++handle;
+    return handle;
+}
+
+// Takes over `fd` as a new DOS handle, or closes it when sharing refuses.
+HFILE adoptDescriptor(int fd, int access, int share)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return HFILE_ERROR;
+    }
+    auto& state = kernelState();
+    OpenFile open{fd, access, share, info.st_dev, info.st_ino};
+    if (shareConflicts(state, open)) {
+        ::close(fd);
+        return HFILE_ERROR;
+    }
+    int handle = freeHandle(state);
+    state.files[handle] = open;
+    return handle;
+}
+
+// Checked before _lcreat empties a file that another handle holds.
+bool createWouldConflict(const std::string& hostPath)
+{
+    struct stat info {};
+    if (::stat(hostPath.c_str(), &info) != 0)
+        return false;
+    OpenFile wanted{-1, OF_READWRITE, OF_SHARE_COMPAT, info.st_dev, info.st_ino};
+    return shareConflicts(kernelState(), wanted);
+}
+
+const OpenFile* findFile(HFILE file)
+{
+    auto& files = kernelState().files;
+    auto found = files.find(file);
+    return found == files.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+} // namespace win16::kernel
+
+using namespace win16::kernel;
+
+HFILE WINAPI _lopen(LPCSTR path, int mode)
+{
+    int access = mode & kAccessMask;
+    if (!path || access > OF_READWRITE)
+        return HFILE_ERROR;
+    auto found = resolveDosPath(path);
+    if (!found || !found->exists)
+        return HFILE_ERROR;
+    if (wantsWrite(access) && isReadOnlyHostFile(found->host))
+        return HFILE_ERROR;
+    int fd = ::open(found->host.c_str(), hostFlags(access) | O_CLOEXEC);
+    if (fd < 0)
+        return HFILE_ERROR;
+    return adoptDescriptor(fd, access, mode & kShareMask);
+}
+
+// Creates the file, or empties an existing one, open for reading and writing.
+HFILE WINAPI _lcreat(LPCSTR path, int attribute)
+{
+    if (!path)
+        return HFILE_ERROR;
+    auto found = resolveDosPath(path);
+    if (!found || found->dos.parts.empty() || isReadOnlyHostFile(found->host)
+        || createWouldConflict(found->host))
+        return HFILE_ERROR;
+    mode_t permissions = (attribute & 0x0001) ? 0444 : 0666;
+    int fd = ::open(found->host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, permissions);
+    if (fd < 0)
+        return HFILE_ERROR;
+    return adoptDescriptor(fd, OF_READWRITE, OF_SHARE_COMPAT);
+}
+
+UINT WINAPI _lread(HFILE file, void* buffer, UINT count)
+{
+    const OpenFile* open = findFile(file);
+    if (!open || !buffer || !wantsRead(open->access))
+        return kCountError;
+    auto* bytes = static_cast<char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        ssize_t got = ::read(open->fd, bytes + done, count - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return kCountError;
+        if (got == 0)
+            break;
+        done += static_cast<UINT>(got);
+    }
+    return done;
+}
+
+// A count of 0 cuts the file at the current position, as DOS does.
+UINT WINAPI _lwrite(HFILE file, const void* buffer, UINT count)
+{
+    const OpenFile* open = findFile(file);
+    if (!open || !wantsWrite(open->access))
+        return kCountError;
+    if (count == 0) {
+        off_t here = ::lseek(open->fd, 0, SEEK_CUR);
+        return (here < 0 || ::ftruncate(open->fd, here) != 0) ? kCountError : 0;
+    }
+    if (!buffer)
+        return kCountError;
+    const auto* bytes = static_cast<const char*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        ssize_t put = ::write(open->fd, bytes + done, count - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return done == 0 ? kCountError : done;
+        done += static_cast<UINT>(put);
+    }
+    return done;
+}
+
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin)
+{
+    const OpenFile* open = findFile(file);
+    static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
+    if (!open || origin < 0 || origin > 2)
+        return HFILE_ERROR;
+    off_t position = ::lseek(open->fd, offset, whence[origin]);
+    if (position < 0 || position > INT32_MAX)
+        return HFILE_ERROR;
+    return static_cast<LONG>(position);
+}
+
+HFILE WINAPI _lclose(HFILE file)
+{
+    auto& files = kernelState().files;
+    auto found = files.find(file);
+    if (found == files.end())
+        return HFILE_ERROR;
+    int result = ::close(found->second.fd);
+    files.erase(found);
+    return result == 0 ? 0 : HFILE_ERROR;
+}

@@ -1,0 +1,56 @@
+// The KERNEL module's one state record, kept in the layer's context slot.
+#pragma once
+
+#include "win16/types.h"
+
+#include <sys/types.h>
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace win16::kernel {
+
+constexpr int kDriveCount = 26;
+constexpr int kFirstFileHandle = 5; // 0 to 4 are DOS's standard handles
+
+struct OpenFile {
+    int fd = -1;
+    int access = 0; // OF_READ, OF_WRITE or OF_READWRITE
+    int share = 0;  // OF_SHARE_* bits
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+struct LocalBlock {
+    std::vector<std::byte> bytes;
+    int locks = 0;
+};
+
+struct KernelState {
+    KernelState();
+    ~KernelState();
+    KernelState(const KernelState&) = delete;
+    KernelState& operator=(const KernelState&) = delete;
+
+    // Host folder of each drive (empty: no such drive).
+    std::array<std::string, kDriveCount> drives;
+    // Current directory of each drive, in DOS form without the drive ("\", "\A\B").
+    std::array<std::string, kDriveCount> directories;
+    int currentDrive = 2; // 0 = A:
+
+    std::map<int, OpenFile> files;
+    std::map<WORD, LocalBlock> locals;
+    WORD lastLocal = 0;
+    unsigned tempCounter = 0; // names of temporary files
+
+    std::string moduleHostPath;   // empty: the running executable
+    std::string windowsHostFolder; // empty: beside the executable
+    std::vector<pid_t> children;  // started by WinExec, reaped when seen ended
+};
+
+KernelState& kernelState();
+
+} // namespace win16::kernel
