@@ -1,0 +1,195 @@
+// Resources: decoding device-independent bitmaps (1, 4, 8 and 24 bits,
+// BITMAPINFOHEADER or BITMAPCOREHEADER, bottom-up or top-down rows).
+//
+// Known gaps: FIXME: no RLE4/RLE8 compression, no 16- or 32-bit images.
+#include "win16/res/byte_reader.h"
+#include "win16/res/dib_decode.h"
+
+#include <cstdlib>
+
+namespace win16::res {
+
+namespace {
+
+constexpr DWORD kCoreHeaderSize = 12;
+constexpr DWORD kInfoHeaderSize = 40;
+constexpr DWORD kCompressionNone = 0;  // BI_RGB
+constexpr size_t kFileHeaderSize = 14;
+// Keeps a corrupt header from asking for gigabytes.
+constexpr int kMaxSide = 16384;
+
+bool supportedDepth(int bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 24;
+}
+
+std::vector<uint32_t> readPalette(ByteReader& in, size_t count, size_t entryBytes)
+{
+    std::vector<uint32_t> palette;
+    for (size_t i = 0; i < count && in.ok(); ++i) {
+        uint32_t blue = in.byte();
+        uint32_t green = in.byte();
+        uint32_t red = in.byte();
+        if (entryBytes == 4)
+            in.byte();
+        palette.push_back((red << 16) | (green << 8) | blue);
+    }
+    return palette;
+}
+
+// The header fields both header kinds share, read into `layout`; returns
+// the count of palette entries the header asks for (0: all the depth allows).
+std::optional<DWORD> readHeader(ByteReader& in, DibLayout& layout, DWORD& headerSize)
+{
+    headerSize = in.dword();
+    int32_t height = 0;
+    DWORD colorsUsed = 0;
+    if (headerSize == kCoreHeaderSize) {
+        layout.width = in.word();
+        height = in.word();
+        in.word();
+        layout.bitsPerPixel = in.word();
+    } else if (headerSize >= kInfoHeaderSize) {
+        layout.width = static_cast<int32_t>(in.dword());
+        height = static_cast<int32_t>(in.dword());
+        in.word();
+        layout.bitsPerPixel = in.word();
+        if (in.dword() != kCompressionNone)
+            return std::nullopt;
+        in.seek(in.offset() + 12);
+        colorsUsed = in.dword();
+        in.seek(headerSize);
+    } else {
+        return std::nullopt;
+    }
+    layout.topDown = height < 0;
+    layout.height = std::abs(height);
+    if (!in.ok())
+        return std::nullopt;
+    return colorsUsed;
+}
+
+bool plausible(const DibLayout& layout)
+{
+    return supportedDepth(layout.bitsPerPixel) && layout.width > 0 && layout.height > 0 &&
+        layout.width <= kMaxSide && layout.height <= kMaxSide;
+}
+
+uint8_t indexAt(const uint8_t* row, int x, int bits)
+{
+    switch (bits) {
+    case 1:
+        return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case 4:
+        return (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+    default:
+        return row[x];
+    }
+}
+
+void decodeRow(const uint8_t* row, const DibLayout& layout, Dib& dib, size_t outRow)
+{
+    size_t base = outRow * static_cast<size_t>(layout.width);
+    for (int x = 0; x < layout.width; ++x) {
+        if (layout.bitsPerPixel == 24) {
+            const uint8_t* p = row + 3 * x;
+            dib.pixels[base + x] = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+            continue;
+        }
+        uint8_t index = indexAt(row, x, layout.bitsPerPixel);
+        dib.indices[base + x] = index;
+        // An index past a short palette reads as black rather than out of bounds.
+        dib.pixels[base + x] = index < layout.palette.size() ? layout.palette[index] : 0;
+    }
+}
+
+// The stored row that lands on top-down row `y`.
+size_t storedRow(const DibLayout& layout, int y)
+{
+    return layout.topDown ? y : layout.height - 1 - y;
+}
+
+} // namespace
+
+size_t dibRowBytes(int width, int bitsPerPixel)
+{
+    size_t bits = static_cast<size_t>(width) * bitsPerPixel;
+    return ((bits + 31) / 32) * 4;
+}
+
+std::optional<DibLayout> readDibLayout(Bytes bytes, bool iconImage)
+{
+    ByteReader in(bytes);
+    DibLayout layout;
+    DWORD headerSize = 0;
+    auto colorsUsed = readHeader(in, layout, headerSize);
+    if (!colorsUsed)
+        return std::nullopt;
+    if (iconImage)
+        layout.height /= 2;
+    if (!plausible(layout))
+        return std::nullopt;
+    size_t maxColors = layout.bitsPerPixel <= 8 ? size_t{1} << layout.bitsPerPixel : 0;
+    size_t colors = *colorsUsed != 0 && *colorsUsed < maxColors ? *colorsUsed : maxColors;
+    layout.palette = readPalette(in, colors, headerSize == kCoreHeaderSize ? 3 : 4);
+    layout.bitsOffset = in.offset();
+    if (!in.ok())
+        return std::nullopt;
+    return layout;
+}
+
+std::optional<Dib> decodeRows(Bytes bytes, const DibLayout& layout)
+{
+    size_t rowBytes = dibRowBytes(layout.width, layout.bitsPerPixel);
+    if (layout.bitsOffset > bytes.size() ||
+        (bytes.size() - layout.bitsOffset) / rowBytes < static_cast<size_t>(layout.height))
+        return std::nullopt;
+    Dib dib;
+    dib.width = layout.width;
+    dib.height = layout.height;
+    dib.bitsPerPixel = layout.bitsPerPixel;
+    dib.palette = layout.palette;
+    size_t count = static_cast<size_t>(layout.width) * layout.height;
+    dib.pixels.assign(count, 0);
+    if (layout.bitsPerPixel <= 8)
+        dib.indices.assign(count, 0);
+    for (int y = 0; y < layout.height; ++y)
+        decodeRow(bytes.data() + layout.bitsOffset + storedRow(layout, y) * rowBytes, layout, dib, y);
+    return dib;
+}
+
+std::optional<std::vector<uint8_t>> decodeMask(Bytes bytes, const DibLayout& layout)
+{
+    size_t colourBytes = dibRowBytes(layout.width, layout.bitsPerPixel) * layout.height;
+    size_t rowBytes = dibRowBytes(layout.width, 1);
+    size_t start = layout.bitsOffset + colourBytes;
+    if (start > bytes.size() || (bytes.size() - start) / rowBytes < static_cast<size_t>(layout.height))
+        return std::nullopt;
+    std::vector<uint8_t> mask(static_cast<size_t>(layout.width) * layout.height);
+    for (int y = 0; y < layout.height; ++y) {
+        const uint8_t* row = bytes.data() + start + storedRow(layout, y) * rowBytes;
+        for (int x = 0; x < layout.width; ++x)
+            mask[static_cast<size_t>(y) * layout.width + x] = indexAt(row, x, 1);
+    }
+    return mask;
+}
+
+std::optional<Dib> decodeDib(Bytes bytes)
+{
+    bool isFile = bytes.size() >= kFileHeaderSize && bytes[0] == 'B' && bytes[1] == 'M';
+    Bytes packed = isFile ? bytes.subspan(kFileHeaderSize) : bytes;
+    auto layout = readDibLayout(packed, false);
+    if (!layout)
+        return std::nullopt;
+    if (isFile) {
+        ByteReader header(bytes);
+        header.seek(10);
+        DWORD bitsAt = header.dword();
+        // The file says where its bits start; a gap after the palette is allowed.
+        if (bitsAt >= kFileHeaderSize + layout->bitsOffset)
+            layout->bitsOffset = bitsAt - kFileHeaderSize;
+    }
+    return decodeRows(packed, *layout);
+}
+
+} // namespace win16::res
