@@ -74,6 +74,14 @@ bool applyComponents(std::vector<std::string>& parts, std::string_view rest)
     return true;
 }
 
+bool hostEntryExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
 // Names in `folder` equal to `name` without regard to case, the smallest
 // first so the choice does not depend on the directory's order.
 std::optional<std::string> findNameIgnoringCase(const std::string& folder, std::string_view name)
@@ -90,14 +98,6 @@ std::optional<std::string> findNameIgnoringCase(const std::string& folder, std::
     ::closedir(dir);
     return found;
 }
-
-bool hostEntryExists(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-} // namespace
 
 std::string DosPath::text() const
 {
