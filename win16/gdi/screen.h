@@ -6,6 +6,8 @@
 #include "win16/types.h"
 #include "win16/backend/backend.h"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace win16::gdi {
@@ -26,5 +28,14 @@ std::vector<backend::ScreenRect> takeDirtyRects();
 HDC createScreenDc(int originX, int originY, const Region& visible);
 // Moves an existing screen DC (a window DC kept by a class DC style).
 void setScreenDcArea(HDC dc, int originX, int originY, const Region& visible);
+// Frees a screen DC; DeleteDC does the same.
+void deleteScreenDc(HDC dc);
+
+// Icons and cursors (USER owns them): each pixel of the dc becomes
+// (dc AND mask) XOR colour, where `mask` holds one 0/1 per pixel (1 = keep
+// what is there) and `colour` 0x00RRGGBB values, both top-down rows of
+// `width`. Clipped like any drawing on the dc.
+void drawMaskedImage(HDC dc, int x, int y, int width, int height, std::span<const uint32_t> colour,
+                     std::span<const uint8_t> mask);
 
 } // namespace win16::gdi

@@ -4,9 +4,7 @@
 #include "win16/types.h"
 #include "win16/kernel.h"
 #include "win16/res.h"
-#if __has_include("win16/gdi.h")
 #include "win16/gdi.h"
-#endif
 #if __has_include("win16/user.h")
 #include "win16/user.h"
 #endif
