@@ -5,9 +5,7 @@
 #include "win16/kernel.h"
 #include "win16/res.h"
 #include "win16/gdi.h"
-#if __has_include("win16/user.h")
 #include "win16/user.h"
-#endif
 #if __has_include("win16/commdlg.h")
 #include "win16/commdlg.h"
 #endif
