@@ -1,6 +1,7 @@
 // KERNEL state: the default drive map and the clean-up at the end of a run.
 #include "kernel_state.h"
 
+#include "instance_channel.h"
 #include "paths.h"
 #include "win16/core/context.h"
 

@@ -8,10 +8,13 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace win16::kernel {
+
+class InstanceChannel;
 
 constexpr int kDriveCount = 26;
 constexpr int kFirstFileHandle = 5; // 0 to 4 are DOS's standard handles
@@ -49,6 +52,7 @@ struct KernelState {
     std::string moduleHostPath;   // empty: the running executable
     std::string windowsHostFolder; // empty: beside the executable
     std::vector<pid_t> children;  // started by WinExec, reaped when seen ended
+    std::unique_ptr<InstanceChannel> channel; // made on first use
 };
 
 KernelState& kernelState();

@@ -1,0 +1,261 @@
+// The per-user instance channel over Unix sockets.
+//
+// Known gaps: a process busy in a long operation (not polling) answers
+// nothing for that time, so a second launch then starts a second copy.
+#include "instance_channel.h"
+
+#include "kernel_state.h"
+#include "win16/kernel.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace win16::kernel {
+
+namespace {
+
+constexpr int kAnswerWaitMs = 1000;
+constexpr int kQuestionWaitMs = 200;
+constexpr size_t kLongestLine = 300;
+
+// A folder that exists, is no link, belongs to us and lets nobody else in.
+bool isPrivateFolder(const std::string& folder)
+{
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 077) == 0;
+}
+
+std::string privateFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder = (runtime && runtime[0] == '/') ? std::string(runtime) + "/win16"
+                                                         : "/tmp/win16-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    return isPrivateFolder(folder) ? folder : std::string();
+}
+
+bool fillAddress(sockaddr_un& address, const std::string& path)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Reads one line, waiting at most `waitMs` for each piece.
+std::string readLine(int fd, int waitMs)
+{
+    std::string line;
+    char c = 0;
+    while (line.size() < kLongestLine) {
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, waitMs) <= 0)
+            break;
+        ssize_t got = ::read(fd, &c, 1);
+        if (got <= 0 || c == '\n')
+            break;
+        line += c;
+    }
+    return line;
+}
+
+bool sendLine(int fd, const std::string& line)
+{
+    std::string text = line + "\n";
+    return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// "<pid>.sock" of another process that is still alive; a socket of an ended
+// one is removed.
+bool isPeerSocket(const std::string& folder, const std::string& name)
+{
+    if (!name.ends_with(".sock"))
+        return false;
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str(), &end, 10);
+    if (pid <= 0 || std::string_view(end) != ".sock" || pid == ::getpid())
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        ::unlink((folder + "/" + name).c_str());
+        return false;
+    }
+    return true;
+}
+
+bool validClassName(const char* className)
+{
+    return className && *className && std::strlen(className) < kLongestLine - 10
+        && !std::strchr(className, '\n');
+}
+
+InstanceChannel& channel()
+{
+    auto& state = kernelState();
+    if (!state.channel)
+        state.channel = std::make_unique<InstanceChannel>();
+    return *state.channel;
+}
+
+} // namespace
+
+InstanceChannel::InstanceChannel()
+    : m_folder(privateFolder())
+{
+}
+
+InstanceChannel::~InstanceChannel()
+{
+    if (m_listener < 0)
+        return;
+    ::close(m_listener);
+    // A forked child holds a copy of this object: only the owner removes the socket.
+    if (m_socketPath == m_folder + "/" + std::to_string(::getpid()) + ".sock")
+        ::unlink(m_socketPath.c_str());
+}
+
+bool InstanceChannel::startListening()
+{
+    if (m_listener >= 0 || m_folder.empty())
+        return m_listener >= 0;
+    std::string path = m_folder + "/" + std::to_string(::getpid()) + ".sock";
+    sockaddr_un address;
+    if (!fillAddress(address, path))
+        return false;
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ::unlink(path.c_str());
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listener = fd;
+    m_socketPath = path;
+    return true;
+}
+
+bool InstanceChannel::holds(const std::string& className) const
+{
+    return std::any_of(m_classes.begin(), m_classes.end(),
+        [&](const std::string& name) { return lstrcmpi(name.c_str(), className.c_str()) == 0; });
+}
+
+void InstanceChannel::announce(const std::string& className)
+{
+    if (!holds(className))
+        m_classes.push_back(className);
+    startListening();
+}
+
+void InstanceChannel::withdraw(const std::string& className)
+{
+    std::erase_if(m_classes, [&](const std::string& name) { return lstrcmpi(name.c_str(), className.c_str()) == 0; });
+}
+
+void InstanceChannel::answer(int connection)
+{
+    std::string question = readLine(connection, kQuestionWaitMs);
+    size_t space = question.find(' ');
+    std::string verb = question.substr(0, space);
+    std::string className = space == std::string::npos ? std::string() : question.substr(space + 1);
+    bool yes = (verb == "HAS" || verb == "RAISE") && holds(className);
+    if (yes && verb == "RAISE")
+        m_raiseRequests.push_back(className);
+    sendLine(connection, yes ? "YES" : "NO");
+}
+
+std::vector<std::string> InstanceChannel::poll()
+{
+    for (int tries = 0; m_listener >= 0 && tries < 64; ++tries) {
+        int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            break;
+        answer(connection);
+        ::close(connection);
+    }
+    return std::exchange(m_raiseRequests, {});
+}
+
+bool InstanceChannel::askProcess(const std::string& socketPath, const std::string& question)
+{
+    sockaddr_un address;
+    if (!fillAddress(address, socketPath))
+        return false;
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (!connected && errno == ECONNREFUSED)
+        ::unlink(socketPath.c_str()); // nobody listens: left by a process that ended
+    bool yes = connected && sendLine(fd, question) && readLine(fd, kAnswerWaitMs) == "YES";
+    ::close(fd);
+    return yes;
+}
+
+bool InstanceChannel::ask(const char* verb, const std::string& className)
+{
+    if (m_folder.empty())
+        return false;
+    DIR* dir = ::opendir(m_folder.c_str());
+    if (!dir)
+        return false;
+    std::vector<std::string> peers;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isPeerSocket(m_folder, entry->d_name))
+            peers.push_back(m_folder + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    std::string question = std::string(verb) + " " + className;
+    return std::any_of(peers.begin(), peers.end(), [&](const std::string& peer) { return askProcess(peer, question); });
+}
+
+void announceClass(const char* className)
+{
+    if (validClassName(className))
+        channel().announce(className);
+}
+
+void withdrawClass(const char* className)
+{
+    if (className)
+        channel().withdraw(className);
+}
+
+bool remoteClassExists(const char* className)
+{
+    return validClassName(className) && channel().ask("HAS", className);
+}
+
+bool raiseRemote(const char* className)
+{
+    return validClassName(className) && channel().ask("RAISE", className);
+}
+
+std::vector<std::string> pollRaiseRequests()
+{
+    auto& state = kernelState();
+    return state.channel ? state.channel->poll() : std::vector<std::string>();
+}
+
+int instanceChannelDescriptor()
+{
+    auto& state = kernelState();
+    return state.channel ? state.channel->descriptor() : -1;
+}
+
+} // namespace win16::kernel
