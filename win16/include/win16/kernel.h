@@ -34,6 +34,9 @@
 #define SEEK_CUR_DOS 1
 #define SEEK_END_DOS 2
 
+// Paths are DOS paths (see win16/layer.h for the drive map); longer than
+// 143 characters they are refused. _lwrite of 0 bytes cuts the file at the
+// current position.
 HFILE WINAPI _lopen(LPCSTR path, int mode);
 HFILE WINAPI _lcreat(LPCSTR path, int attribute);
 UINT WINAPI _lread(HFILE file, void* buffer, UINT count);
@@ -109,7 +112,8 @@ LPSTR WINAPI AnsiUpper(LPSTR text);
 BOOL WINAPI IsCharAlpha(char c);
 
 // wsprintf never writes more than 1024 bytes, as on the platform; the
-// bounded form takes the buffer size.
+// bounded form takes the buffer size. %d, %u, %x and %c take an int, the l
+// forms a 32-bit LONG.
 int CDECL wsprintf(LPSTR buffer, LPCSTR format, ...);
 int WINAPI wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
 int CDECL wsprintfn(LPSTR buffer, int size, LPCSTR format, ...);
