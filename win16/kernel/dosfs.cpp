@@ -82,21 +82,34 @@ bool hostEntryExists(const std::string& path)
 
 } // namespace
 
+std::vector<std::string> hostFolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    for (;;) {
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Names in `folder` equal to `name` without regard to case, the smallest
 // first so the choice does not depend on the directory's order.
 std::optional<std::string> findNameIgnoringCase(const std::string& folder, std::string_view name)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view candidate = entry->d_name;
-        if (sameFileName(candidate, name) && (!found || candidate < *found))
-            found = std::string(candidate);
+    for (const auto& candidate : hostFolderNames(folder)) {
+        if (sameFileName(candidate, name))
+            return candidate;
     }
-    ::closedir(dir);
-    return found;
+    return std::nullopt;
 }
 
 std::string DosPath::text() const
@@ -271,18 +284,12 @@ std::vector<DirEntry> listFolder(std::string_view dosFolder, std::string_view pa
     auto folder = resolveDosPath(dosFolder);
     if (!folder || !folder->exists)
         return entries;
-    DIR* dir = ::opendir(folder->host.c_str());
-    if (!dir)
-        return entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name == "." || name == ".." || !matchesDosPattern(name, pattern))
+    for (const auto& name : hostFolderNames(folder->host)) {
+        if (!matchesDosPattern(name, pattern))
             continue;
         std::string host = joinHostPath(folder->host, name);
         entries.push_back({name, isHostFolder(host), isReadOnlyHostFile(host)});
     }
-    ::closedir(dir);
-    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     return entries;
 }
 

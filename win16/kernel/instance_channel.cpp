@@ -5,9 +5,9 @@
 #include "instance_channel.h"
 
 #include "kernel_state.h"
+#include "paths.h"
 #include "win16/kernel.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -211,15 +211,11 @@ bool InstanceChannel::ask(const char* verb, const std::string& className)
 {
     if (m_folder.empty())
         return false;
-    DIR* dir = ::opendir(m_folder.c_str());
-    if (!dir)
-        return false;
     std::vector<std::string> peers;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isPeerSocket(m_folder, entry->d_name))
-            peers.push_back(m_folder + "/" + entry->d_name);
+    for (const auto& name : hostFolderNames(m_folder)) {
+        if (isPeerSocket(m_folder, name))
+            peers.push_back(m_folder + "/" + name);
     }
-    ::closedir(dir);
     std::string question = std::string(verb) + " " + className;
     return std::any_of(peers.begin(), peers.end(), [&](const std::string& peer) { return askProcess(peer, question); });
 }

@@ -12,13 +12,11 @@
 #include "win16/kernel.h"
 #include "win16/layer.h"
 
-#include <dirent.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 
 extern char** environ;
@@ -92,21 +90,11 @@ bool standsFor(std::string_view hostName, std::string_view name)
     return sameFileName(hostName, stem) || sameFileName(hostName, stem + ".EXE");
 }
 
-std::optional<std::string> findProgramIn(const std::string& folder, std::string_view name)
+std::optional<std::string> findProgramIn(const std::string& folder, std::string_view wanted)
 {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return std::nullopt;
-    std::vector<std::string> matches;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (standsFor(entry->d_name, name))
-            matches.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(matches.begin(), matches.end());
-    for (const auto& match : matches) {
-        std::string host = joinHostPath(folder, match);
-        if (isProgramFile(host))
+    for (const auto& name : hostFolderNames(folder)) {
+        std::string host = joinHostPath(folder, name);
+        if (standsFor(name, wanted) && isProgramFile(host))
             return host;
     }
     return std::nullopt;

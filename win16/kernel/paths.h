@@ -13,6 +13,9 @@ std::string hostToDosPath(const KernelState& state, std::string_view hostPath);
 // symbolic links followed, no trailing slash but for the root.
 std::string normalHostFolder(std::string_view hostFolder);
 bool isHostFolder(const std::string& hostPath);
+// Names in a host folder, without "." and "..", sorted; empty when the
+// folder cannot be read.
+std::vector<std::string> hostFolderNames(const std::string& folder);
 // The entry of `folder` named `name` without regard to case (the smallest
 // of several), or nothing.
 std::optional<std::string> findNameIgnoringCase(const std::string& folder, std::string_view name);
