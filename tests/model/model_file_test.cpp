@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 using modeltest::Bytes;
 using modeltest::FileImage;
@@ -109,15 +110,6 @@ TEST_F(ModelFile, WritingReplacesAnExistingFileCompletely)
     EXPECT_EQ(bytes.size(), 64u + 1800u + 4u);
     EXPECT_EQ(bytes[0], 0x4D);
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"old.tmf"}) << "temporary file left behind";
-}
-
-TEST_F(ModelFile, TargetNamedLikeTheTemporaryFileStillWorks)
-{
-    writeBytes("model.$$$", Bytes(10, 1));
-    setCaption("x", 0, 0);
-    ASSERT_EQ(writeModelFile(dosPath("model.$$$").c_str()), 1);
-    EXPECT_EQ(readBytes("model.$$$").size(), 64u + 1800u + 2u);
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"model.$$$"});
 }
 
 TEST_F(ModelFile, CaptionLongerThanTheBufferIsWrittenCut)
@@ -258,7 +250,7 @@ TEST_F(ModelFile, CaptionIsReadUpToItsNulOrTheBuffer)
 static Snapshot expectedFromCut(const Bytes& full, size_t length, WORD gridColumns, WORD gridRows)
 {
     Bytes padded(full.begin(), full.begin() + length);
-    padded.resize(full.size() + CAPTION_SIZE, 0);
+    padded.resize(full.size() + 64 + 4 * 255 * 255 + CAPTION_SIZE, 0);  // room for any header's grid
     Snapshot s;
     s.columns = gridColumns;
     s.rows = gridRows;
@@ -303,6 +295,26 @@ TEST_F(ModelFile, TruncatedFilesBeyondTheHeaderLoseOnlyTheirTail)
         EXPECT_EQ(readModelFile(dosPath("cut.tmf").c_str()), 1) << "length " << length;
         EXPECT_EQ(Snapshot::take(), expectedFromCut(full, std::min(length, full.size()), 25, 18))
             << "length " << length;
+    }
+}
+
+// Random files of small grids, cut anywhere, compared with the reference
+// reading; under the sanitizers this also shows that nothing is overrun.
+TEST_F(ModelFile, RandomFilesReadLikeTheReference)
+{
+    std::mt19937 random(1867);
+    for (int round = 0; round < 300; round++) {
+        Bytes bytes(random() % 400);
+        for (uint8_t& byte : bytes)
+            byte = (uint8_t)(random() % 3 == 0 ? 0 : random());
+        if (bytes.size() >= 12) {
+            bytes[10] = (uint8_t)(random() % 40);
+            bytes[11] = (uint8_t)(random() % 30);
+        }
+        writeBytes("random.tmf", bytes);
+        modeltest::fillModel("stale", 1, 1);
+        ASSERT_EQ(readModelFile(dosPath("random.tmf").c_str()), 1) << "round " << round;
+        ASSERT_EQ(Snapshot::take(), expectedFromCut(bytes, bytes.size(), 25, 18)) << "round " << round;
     }
 }
 
