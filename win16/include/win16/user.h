@@ -1234,4 +1234,19 @@ namespace win16 {
 // The 32-bit id that stands for `proc` in GWL_WNDPROC: host procedures are
 // wider than a LONG, so subclassing stores this instead of a cast pointer.
 LONG procId(WNDPROC proc);
+
+// Host pointers are wider than an LPARAM too. A message that carries a
+// pointer (WM_CREATE's CREATESTRUCT, WM_SETTEXT, WM_GETTEXT, WM_GETMINMAXINFO,
+// WM_NCCALCSIZE, LB_ADDSTRING, EM_GETLINE, ...) carries this 32-bit token of
+// it instead; the same pointer always gives the same token while it is in
+// use, and a token stays valid for the next 65536 distinct pointers. 0 and
+// NULL map onto each other; an unknown value gives NULL.
+LPARAM lParamFromPointer(const void* pointer);
+void* pointerFromLParam(LPARAM lParam);
+
+template <class T>
+T* pointerFromLParamAs(LPARAM lParam)
+{
+    return static_cast<T*>(pointerFromLParam(lParam));
+}
 } // namespace win16
