@@ -17,11 +17,11 @@ std::optional<ParsedArgs> parseArgs(const std::vector<std::string>& args, const 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--grid" && rules.takesGrid) {
-            if (i + 1 == args.size() || !(parsed.grid = parseGrid(args[i + 1]))) {
+            parsed.grid = i + 1 < args.size() ? parseGrid(args[++i]) : std::nullopt;
+            if (!parsed.grid) {
                 reportError("--grid needs CxR: columns and rows 1 to 255, at most 16383 cells");
                 return std::nullopt;
             }
-            ++i;
         } else if (arg.starts_with("--")) {
             if (std::find(rules.flags.begin(), rules.flags.end(), arg) == rules.flags.end()) {
                 reportError("unknown option '" + arg + "' (try --help)");
