@@ -1,0 +1,62 @@
+#include "png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace win16::backend {
+namespace {
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// libpng reports errors by longjmp; everything that needs freeing lives in
+// writePng's frame outside this function, so nothing leaks on that path.
+bool writeRows(FILE* file, const PixelView& pixels, std::vector<png_byte>& row)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width),
+        static_cast<png_uint_32>(pixels.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint32_t* source = pixels.pixels + static_cast<size_t>(y) * pixels.stride;
+        for (int x = 0; x < pixels.width; ++x) {
+            row[3 * x] = static_cast<png_byte>(source[x] >> 16);
+            row[3 * x + 1] = static_cast<png_byte>(source[x] >> 8);
+            row[3 * x + 2] = static_cast<png_byte>(source[x]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+bool writePng(const std::string& path, const PixelView& pixels)
+{
+    if (!pixels.pixels || pixels.width <= 0 || pixels.height <= 0)
+        return false;
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file)
+        return false;
+    std::vector<png_byte> row(static_cast<size_t>(pixels.width) * 3);
+    if (!writeRows(file.get(), pixels, row))
+        return false;
+    return std::fclose(file.release()) == 0;
+}
+
+} // namespace win16::backend

@@ -1,0 +1,337 @@
+// SDL2 backend: window surface with dirty rectangles and nearest-pixel
+// integer scaling (format converted when the surface is not XRGB8888),
+// keyboard, text input, mouse with capture, close, raise, a visual beep
+// and the clipboard. Known gaps: no mouse wheel (Win16 has none), no
+// cursor shapes, US-centred punctuation keys.
+#include "sdl_backend.h"
+
+#include "sdl_keys.h"
+#include "sdl_surface.h"
+#include "win16/backend/frame.h"
+#include "win16/backend/keys.h"
+#include "win16/backend/text.h"
+
+#include <SDL.h>
+
+#include <deque>
+#include <vector>
+
+namespace win16::backend {
+namespace {
+
+struct SdlSession {
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() { SDL_Quit(); }
+};
+
+struct WindowCloser {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+int autoScale(int width, int height)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 1;
+    return std::max(1, std::min(usable.w / width, usable.h / height));
+}
+
+unsigned modifierOfKey(int virtualKey)
+{
+    switch (virtualKey) {
+    case vk::Shift:
+        return ModShift;
+    case vk::Control:
+        return ModControl;
+    case vk::Menu:
+        return ModAlt;
+    default:
+        return 0;
+    }
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(std::unique_ptr<SdlSession> session, SDL_Window* window, const SdlSettings& settings)
+        : m_session(std::move(session))
+        , m_window(window)
+        , m_frame(settings.width, settings.height)
+        , m_wantedScale(settings.scale)
+        , m_start(SDL_GetTicks())
+    {
+        SDL_StartTextInput();
+        redrawAll();
+    }
+
+    int screenWidth() const override { return m_frame.width(); }
+    int screenHeight() const override { return m_frame.height(); }
+    void present(const PixelView& screen, std::span<const ScreenRect> dirty) override;
+    std::optional<Event> waitEvent(int timeoutMs) override;
+    uint32_t now() const override { return SDL_GetTicks() - m_start; }
+    void raise() override { SDL_RaiseWindow(m_window.get()); }
+    // A flash of the taskbar entry: harmless where sound would be unwelcome.
+    void beep() override { SDL_FlashWindow(m_window.get(), SDL_FLASH_BRIEFLY); }
+    void setClipboardText(const std::string& text) override
+    {
+        SDL_SetClipboardText(layerToHostText(text).c_str());
+    }
+    std::string clipboardText() override;
+
+private:
+    SurfaceTarget target();
+    void redrawAll();
+    void translate(const SDL_Event& event);
+    void translateWindow(const SDL_WindowEvent& event);
+    void translateKey(const SDL_KeyboardEvent& event);
+    void translateText(const SDL_TextInputEvent& event);
+    void translateButton(const SDL_MouseButtonEvent& event);
+    void translateMotion(int windowX, int windowY);
+    void mouseEvent(EventType type, int windowX, int windowY, MouseButton button);
+
+    std::unique_ptr<SdlSession> m_session;
+    std::unique_ptr<SDL_Window, WindowCloser> m_window;
+    Frame m_frame;
+    int m_wantedScale;
+    uint32_t m_start;
+    std::deque<Event> m_pending;
+    unsigned m_buttonsHeld = 0;
+    int m_lastX = -1;
+    int m_lastY = -1;
+};
+
+SurfaceTarget SdlBackend::target()
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
+    return SurfaceTarget(surface, m_frame.width(), m_frame.height(), m_wantedScale);
+}
+
+void SdlBackend::present(const PixelView& screen, std::span<const ScreenRect> dirty)
+{
+    m_frame.update(screen, dirty);
+    SurfaceTarget surface = target();
+    std::vector<SDL_Rect> shown;
+    shown.reserve(dirty.size());
+    for (const auto& rect : dirty) {
+        ScreenRect area = m_frame.clip(rect);
+        if (area.width <= 0 || area.height <= 0)
+            continue;
+        shown.push_back(surface.draw(m_frame, area));
+    }
+    if (!shown.empty())
+        SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
+}
+
+void SdlBackend::redrawAll()
+{
+    SurfaceTarget surface = target();
+    surface.clear();
+    surface.draw(m_frame, ScreenRect { 0, 0, m_frame.width(), m_frame.height() });
+    SDL_UpdateWindowSurface(m_window.get());
+}
+
+std::optional<Event> SdlBackend::waitEvent(int timeoutMs)
+{
+    uint32_t start = SDL_GetTicks();
+    while (m_pending.empty()) {
+        SDL_Event event;
+        int got = 0;
+        if (timeoutMs < 0) {
+            got = SDL_WaitEvent(&event);
+        } else {
+            int left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
+            got = SDL_WaitEventTimeout(&event, std::max(left, 0));
+        }
+        if (!got)
+            return std::nullopt;
+        translate(event);
+    }
+    Event next = m_pending.front();
+    m_pending.pop_front();
+    return next;
+}
+
+void SdlBackend::translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_pending.push_back(Event { .type = EventType::CloseRequest });
+        break;
+    case SDL_WINDOWEVENT:
+        translateWindow(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        translateKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        translateText(event.text);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        translateButton(event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        translateMotion(event.motion.x, event.motion.y);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::translateWindow(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        m_pending.push_back(Event { .type = EventType::CloseRequest });
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        redrawAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::translateKey(const SDL_KeyboardEvent& event)
+{
+    int virtualKey = virtualKeyFor(event.keysym);
+    if (virtualKey == 0)
+        return;
+    bool down = event.type == SDL_KEYDOWN;
+    unsigned modifiers = modifiersFor(event.keysym.mod);
+    // A modifier key's own event carries the state it leaves behind.
+    unsigned own = modifierOfKey(virtualKey);
+    modifiers = down ? modifiers | own : modifiers & ~own;
+    Event out;
+    out.type = down ? EventType::KeyDown : EventType::KeyUp;
+    out.virtualKey = virtualKey;
+    out.repeat = event.repeat != 0;
+    out.ch = down ? keyDownChar(virtualKey, modifiers) : 0;
+    out.modifiers = modifiers;
+    m_pending.push_back(out);
+}
+
+void SdlBackend::translateText(const SDL_TextInputEvent& event)
+{
+    unsigned modifiers = modifiersFor(static_cast<Uint16>(SDL_GetModState()));
+    // Under Ctrl or Alt the KeyDown's own character stands for the key.
+    if (modifiers & (ModControl | ModAlt))
+        return;
+    for (char c : utf8ToLatin1(event.text)) {
+        auto ch = static_cast<unsigned char>(c);
+        if (ch < 0x20 || ch == 0x7F)
+            continue;
+        Event out;
+        out.type = EventType::Char;
+        out.ch = ch;
+        out.modifiers = modifiers;
+        m_pending.push_back(out);
+    }
+}
+
+MouseButton buttonFor(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::None;
+    }
+}
+
+void SdlBackend::translateButton(const SDL_MouseButtonEvent& event)
+{
+    MouseButton button = buttonFor(event.button);
+    if (button == MouseButton::None)
+        return;
+    unsigned bit = 1u << static_cast<unsigned>(button);
+    bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    // Keep the mouse while a button is held, so a drag ending outside the
+    // window still brings its release.
+    if (down && m_buttonsHeld == 0)
+        SDL_CaptureMouse(SDL_TRUE);
+    m_buttonsHeld = down ? m_buttonsHeld | bit : m_buttonsHeld & ~bit;
+    if (!down && m_buttonsHeld == 0)
+        SDL_CaptureMouse(SDL_FALSE);
+    translateMotion(event.x, event.y);
+    mouseEvent(down ? EventType::MouseDown : EventType::MouseUp, event.x, event.y, button);
+}
+
+void SdlBackend::translateMotion(int windowX, int windowY)
+{
+    SurfaceTarget surface = target();
+    ScreenPoint point = surface.toScreen(windowX, windowY);
+    if (point.x == m_lastX && point.y == m_lastY)
+        return;
+    mouseEvent(EventType::MouseMove, windowX, windowY, MouseButton::None);
+}
+
+void SdlBackend::mouseEvent(EventType type, int windowX, int windowY, MouseButton button)
+{
+    ScreenPoint point = target().toScreen(windowX, windowY);
+    Event out;
+    out.type = type;
+    out.x = point.x;
+    out.y = point.y;
+    out.button = button;
+    out.modifiers = modifiersFor(static_cast<Uint16>(SDL_GetModState()));
+    m_pending.push_back(out);
+    m_lastX = point.x;
+    m_lastY = point.y;
+}
+
+std::string SdlBackend::clipboardText()
+{
+    char* text = SDL_GetClipboardText();
+    if (!text)
+        return {};
+    std::string out = hostToLayerText(text);
+    SDL_free(text);
+    return out;
+}
+
+SDL_Window* createWindow(const SdlSettings& settings, int scale)
+{
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (settings.mode == WindowMode::Fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+        SDL_WINDOWPOS_CENTERED, settings.width * scale, settings.height * scale, flags);
+}
+
+} // namespace
+
+std::unique_ptr<Backend> openSdlBackend(const SdlSettings& settings, std::string& error)
+{
+    // The window surface must be a plain shared-memory image: an
+    // accelerated one costs milliseconds a frame whatever is dirty.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The program decides about closing (it may ask to save); signals stay fatal.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto session = std::make_unique<SdlSession>();
+    SdlSettings chosen = settings;
+    if (chosen.scale <= 0)
+        chosen.scale = autoScale(chosen.width, chosen.height);
+    SDL_Window* window = createWindow(chosen, chosen.scale);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (settings.mode == WindowMode::Fullscreen)
+        chosen.scale = 0; // the largest that fits the whole display
+    return std::make_unique<SdlBackend>(std::move(session), window, chosen);
+}
+
+} // namespace win16::backend

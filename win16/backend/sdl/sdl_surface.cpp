@@ -1,0 +1,125 @@
+#include "sdl_surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace win16::backend {
+namespace {
+
+// Formats whose pixels are the frame's own 0x00RRGGBB words (alpha, where
+// there is one, set opaque).
+bool isDirectFormat(const SDL_Surface* surface)
+{
+    Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+constexpr uint32_t kOpaque = 0xFF000000;
+
+int floorDiv(int value, int divisor)
+{
+    int quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+class SurfaceLock {
+public:
+    explicit SurfaceLock(SDL_Surface* surface)
+        : m_surface(SDL_MUSTLOCK(surface) ? surface : nullptr)
+    {
+        if (m_surface)
+            SDL_LockSurface(m_surface);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+    ~SurfaceLock()
+    {
+        if (m_surface)
+            SDL_UnlockSurface(m_surface);
+    }
+
+private:
+    SDL_Surface* m_surface;
+};
+
+} // namespace
+
+SurfaceTarget::SurfaceTarget(SDL_Surface* surface, int screenWidth, int screenHeight, int wantedScale)
+    : m_surface(surface)
+    , m_screenWidth(screenWidth)
+    , m_screenHeight(screenHeight)
+{
+    if (!surface || screenWidth <= 0 || screenHeight <= 0)
+        return;
+    int fits = std::max(1, std::min(surface->w / screenWidth, surface->h / screenHeight));
+    m_scale = wantedScale > 0 ? std::min(wantedScale, fits) : fits;
+    m_offsetX = std::max(0, (surface->w - screenWidth * m_scale) / 2);
+    m_offsetY = std::max(0, (surface->h - screenHeight * m_scale) / 2);
+}
+
+SDL_Rect SurfaceTarget::draw(const Frame& frame, const ScreenRect& area)
+{
+    SDL_Rect shown { m_offsetX + area.x * m_scale, m_offsetY + area.y * m_scale,
+        area.width * m_scale, area.height * m_scale };
+    if (!m_surface)
+        return shown;
+    // FIXME: a window smaller than the scaled frame (a monitor smaller than
+    // the screen) leaves out every area that crosses its edge.
+    SDL_Rect bounds { 0, 0, m_surface->w, m_surface->h };
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&shown, &bounds, &inside) || !SDL_RectEquals(&inside, &shown))
+        return inside;
+    SurfaceLock lock(m_surface);
+    auto* target = static_cast<Uint8*>(m_surface->pixels) + shown.y * m_surface->pitch
+        + shown.x * m_surface->format->BytesPerPixel;
+    if (isDirectFormat(m_surface))
+        drawDirect(frame, area, target, m_surface->pitch);
+    else
+        drawConverted(frame, area, target);
+    return shown;
+}
+
+void SurfaceTarget::drawDirect(const Frame& frame, const ScreenRect& area, Uint8* target, int pitch) const
+{
+    PixelView source = frame.view();
+    size_t rowBytes = static_cast<size_t>(area.width) * m_scale * sizeof(uint32_t);
+    for (int y = 0; y < area.height; ++y) {
+        const uint32_t* from = source.pixels + static_cast<size_t>(area.y + y) * source.stride + area.x;
+        Uint8* firstRow = target + static_cast<ptrdiff_t>(y) * m_scale * pitch;
+        auto* to = reinterpret_cast<uint32_t*>(firstRow);
+        for (int x = 0; x < area.width; ++x) {
+            uint32_t value = from[x] | kOpaque;
+            for (int k = 0; k < m_scale; ++k)
+                *to++ = value;
+        }
+        for (int k = 1; k < m_scale; ++k)
+            std::memcpy(firstRow + static_cast<ptrdiff_t>(k) * pitch, firstRow, rowBytes);
+    }
+}
+
+void SurfaceTarget::drawConverted(const Frame& frame, const ScreenRect& area, Uint8* target)
+{
+    int width = area.width * m_scale;
+    int height = area.height * m_scale;
+    m_scratch.resize(static_cast<size_t>(width) * height);
+    int scratchPitch = width * static_cast<int>(sizeof(uint32_t));
+    drawDirect(frame, area, reinterpret_cast<Uint8*>(m_scratch.data()), scratchPitch);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, m_scratch.data(), scratchPitch,
+        m_surface->format->format, target, m_surface->pitch);
+}
+
+void SurfaceTarget::clear()
+{
+    if (m_surface)
+        SDL_FillRect(m_surface, nullptr, SDL_MapRGB(m_surface->format, 0, 0, 0));
+}
+
+ScreenPoint SurfaceTarget::toScreen(int windowX, int windowY) const
+{
+    int x = floorDiv(windowX - m_offsetX, m_scale);
+    int y = floorDiv(windowY - m_offsetY, m_scale);
+    return ScreenPoint { std::clamp(x, 0, std::max(m_screenWidth - 1, 0)),
+        std::clamp(y, 0, std::max(m_screenHeight - 1, 0)) };
+}
+
+} // namespace win16::backend

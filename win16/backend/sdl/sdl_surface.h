@@ -1,0 +1,45 @@
+// SurfaceTarget: the window surface as a place to show the frame, at the
+// largest integer scale that fits (or the one asked for, when it fits),
+// centred; it converts between window and screen coordinates.
+#pragma once
+
+#include "win16/backend/frame.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace win16::backend {
+
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+
+class SurfaceTarget {
+public:
+    // `wantedScale` 0: the largest that fits.
+    SurfaceTarget(SDL_Surface* surface, int screenWidth, int screenHeight, int wantedScale);
+
+    int scale() const { return m_scale; }
+    // Draws `area` of the frame (already clipped to it); returns the window
+    // rectangle it covered.
+    SDL_Rect draw(const Frame& frame, const ScreenRect& area);
+    // Black over the whole surface (the margins of a centred frame).
+    void clear();
+    // A window point as a screen point, kept on the screen.
+    ScreenPoint toScreen(int windowX, int windowY) const;
+
+private:
+    void drawDirect(const Frame& frame, const ScreenRect& area, Uint8* target, int pitch) const;
+    void drawConverted(const Frame& frame, const ScreenRect& area, Uint8* target);
+
+    SDL_Surface* m_surface;
+    int m_screenWidth;
+    int m_screenHeight;
+    int m_scale = 1;
+    int m_offsetX = 0;
+    int m_offsetY = 0;
+    std::vector<uint32_t> m_scratch;
+};
+
+} // namespace win16::backend

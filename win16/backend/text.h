@@ -1,0 +1,18 @@
+// Host text and layer text: the layer speaks Latin-1 with CR LF line ends,
+// hosts speak UTF-8 with LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win16::backend {
+
+// Latin-1 characters of UTF-8 text; others (and malformed bytes) dropped.
+std::string utf8ToLatin1(std::string_view utf8);
+std::string latin1ToUtf8(std::string_view latin1);
+
+// Clipboard text both ways: line ends and character sets.
+std::string hostToLayerText(std::string_view utf8);
+std::string layerToHostText(std::string_view latin1);
+
+} // namespace win16::backend

@@ -1,0 +1,6 @@
+// The program's entry, called by the layer (win16main) once the screen is up.
+#pragma once
+
+#include "types.h"
+
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

@@ -1,0 +1,101 @@
+// The entry point's work. Known gaps: no per-monitor choice (the first
+// display is used), no way to pass nCmdShow other than SW_SHOWNORMAL.
+#include "launch.h"
+
+#include "options.h"
+#include "win16/backend/headless/harness.h"
+#include "win16/backend/headless/script_runner.h"
+#include "win16/backend/sdl/sdl_backend.h"
+#include "win16/gdi/screen.h"
+#include "win16/layer.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win16::launch {
+namespace {
+
+constexpr int kShowNormal = 1; // SW_SHOWNORMAL
+constexpr int kExitBadArguments = 2;
+constexpr int kExitFailed = 1;
+
+std::string programName(const char* argv0)
+{
+    std::string path = argv0 ? argv0 : "win16";
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int callWinMain(WinMainFunction winMain, const std::string& commandLine)
+{
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    return winMain(kModuleInstance, 0, line.data(), kShowNormal);
+}
+
+int runHeadless(const LaunchOptions& options, WinMainFunction winMain, const std::string& name)
+{
+    backend::Script script;
+    if (!options.script.empty()) {
+        script = backend::loadScript(options.script);
+        if (script.error) {
+            std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), script.error->line,
+                script.error->message.c_str());
+            return kExitBadArguments;
+        }
+    }
+    backend::Harness harness(options.width, options.height);
+    backend::queueScript(harness, script);
+    try {
+        return callWinMain(winMain, options.commandLine);
+    } catch (const backend::ScriptFailure& failure) {
+        std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), failure.line(), failure.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    }
+    return kExitFailed;
+}
+
+int runWindowed(const LaunchOptions& options, WinMainFunction winMain, const std::string& name)
+{
+    backend::SdlSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.scale = options.scale;
+    settings.mode = options.mode;
+    settings.title = name;
+    std::string error;
+    auto host = backend::openSdlBackend(settings, error);
+    if (!host) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+        return kExitFailed;
+    }
+    backend::install(std::move(host));
+    gdi::initScreen(options.width, options.height);
+    try {
+        return callWinMain(winMain, options.commandLine);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.what());
+    }
+    return kExitFailed;
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv, WinMainFunction winMain)
+{
+    std::string name = programName(argc > 0 ? argv[0] : nullptr);
+    ParsedOptions parsed = parseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), parsed.error.c_str());
+        return kExitBadArguments;
+    }
+    if (parsed.options.backend == BackendKind::Headless)
+        return runHeadless(parsed.options, winMain, name);
+    return runWindowed(parsed.options, winMain, name);
+}
+
+} // namespace win16::launch
