@@ -6,7 +6,7 @@
 
 namespace win16 {
 
-enum class Slot { Kernel, Gdi, Resources, User, Controls, Commdlg, Backend, Count };
+enum class Slot { Kernel, Gdi, Resources, User, Controls, Commdlg, Backend, Menus, Count };
 
 class Context {
 public:
