@@ -277,13 +277,12 @@ void Parser::menu(ResourceName name, const Location& where)
 {
     skipLoadOptions();
     std::vector<MenuNode> items;
-    menuItems(items, true);
+    menuItems(items);
     add({ResourceType::Menu, std::move(name), encodeMenu(items), where});
 }
 
-void Parser::menuItems(std::vector<MenuNode>& items, bool topLevel)
+void Parser::menuItems(std::vector<MenuNode>& items)
 {
-    Location where = m_source.peek().where;
     begin();
     while (!atEnd()) {
         Token keyword = m_source.next();
@@ -292,7 +291,10 @@ void Parser::menuItems(std::vector<MenuNode>& items, bool topLevel)
             item.popup = true;
             item.text = expectString("a pop-up's text").text;
             item.flags = menuOptions();
-            menuItems(item.children, false);
+            menuItems(item.children);
+            // A template marks the last item of each level; an empty pop-up has none to mark.
+            if (item.children.empty())
+                throw RcError(keyword.where, "empty POPUP");
         } else if (keyword.isKeyword("MENUITEM")) {
             if (m_source.peek().isKeyword("SEPARATOR")) {
                 m_source.next();
@@ -307,9 +309,6 @@ void Parser::menuItems(std::vector<MenuNode>& items, bool topLevel)
         }
         items.push_back(std::move(item));
     }
-    // A template marks the last item of each level; an empty pop-up has none to mark.
-    if (items.empty() && !topLevel)
-        throw RcError(where, "empty POPUP");
 }
 
 uint16_t Parser::menuOptions()

@@ -31,7 +31,7 @@ private:
     void fileResource(ResourceType type, ResourceName name, const Location& where);
     void stringTable();
     void menu(ResourceName name, const Location& where);
-    void menuItems(std::vector<MenuNode>& items, bool topLevel);
+    void menuItems(std::vector<MenuNode>& items);
     uint16_t menuOptions();
     void accelerators(ResourceName name, const Location& where);
     AccelEntry accelerator();
