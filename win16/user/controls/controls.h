@@ -1,0 +1,87 @@
+// The standard controls' shared internals: class registration, colours,
+// fonts and the few drawing steps more than one control uses.
+#pragma once
+
+#include "win16.h"
+
+#include <string>
+
+namespace win16::controls {
+
+// Registers BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR, COMBOBOX and the
+// platform's dialog class as global classes. The USER core calls it once at
+// start (and after a reset of the layer's state).
+void registerSystemClasses();
+
+// The window procedures of the classes.
+LRESULT CALLBACK ButtonWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboBoxWndProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ScrollBarWndProc(HWND, UINT, WPARAM, LPARAM);
+
+// Layer-private message: a button clicks itself as if pressed and released
+// (the dialog manager uses it for mnemonics and radio groups).
+inline constexpr UINT kBmClick = 0x040F;
+
+// The class names the layer registers.
+inline constexpr const char* kDialogClass = "#32770";
+inline constexpr const char* kComboListClass = "ComboLBox";
+
+// ---- the Windows 3.1 colours the controls draw with -----------------------
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kFace = RGB(192, 192, 192);
+inline constexpr COLORREF kShadow = RGB(128, 128, 128);
+inline constexpr COLORREF kGrayText = RGB(128, 128, 128);
+inline constexpr COLORREF kHighlight = RGB(0, 0, 128);
+inline constexpr COLORREF kHighlightText = RGB(255, 255, 255);
+
+// Asks the parent for the brush of a control of `type` (CTLCOLOR_*) with the
+// Win16 packing; when the parent hands none, sets the platform's colours on
+// the DC (black on white) and returns the white stock brush.
+HBRUSH controlBrush(HWND control, HDC dc, int type);
+
+// Pointers in message parameters travel as the USER core's tokens.
+inline LPCSTR textFromLParam(LPARAM lParam)
+{
+    return pointerFromLParamAs<const char>(lParam);
+}
+inline LPSTR bufferFromLParam(LPARAM lParam)
+{
+    return pointerFromLParamAs<char>(lParam);
+}
+inline LPARAM lParamFromText(LPCSTR text)
+{
+    return lParamFromPointer(text);
+}
+// The window name of WM_CREATE's CREATESTRUCT.
+inline LPCSTR createWindowName(LPARAM lParam)
+{
+    const auto* create = pointerFromLParamAs<const CREATESTRUCT>(lParam);
+    return create ? create->lpszName : nullptr;
+}
+
+// The window's text as a string.
+std::string windowText(HWND window);
+
+// ---- fonts -------------------------------------------------------------------
+// Each control keeps the font of its last WM_SETFONT (0: the System font).
+HFONT controlFont(HWND window);
+void setControlFont(HWND window, HFONT font);
+void forgetControlFont(HWND window);
+// Selects the control's font into the DC; returns the one it replaced.
+HFONT selectControlFont(HWND window, HDC dc);
+
+// ---- drawing -------------------------------------------------------------------
+void fillRect(HDC dc, const RECT& rect, COLORREF colour);
+// A one-pixel frame just inside `rect`.
+void frameRect(HDC dc, const RECT& rect, COLORREF colour);
+void hLine(HDC dc, int x0, int x1, int y, COLORREF colour);
+void vLine(HDC dc, int x, int y0, int y1, COLORREF colour);
+
+// Sends WM_COMMAND (id, MAKELONG(control, code)) to the control's parent.
+void notifyParent(HWND control, WORD code);
+
+} // namespace win16::controls
