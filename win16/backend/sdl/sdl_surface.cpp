@@ -14,6 +14,11 @@ bool isDirectFormat(const SDL_Surface* surface)
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool needsOpaqueAlpha(const SDL_Surface* surface)
+{
+    return surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 constexpr uint32_t kOpaque = 0xFF000000;
 
 int floorDiv(int value, int divisor)
@@ -87,6 +92,10 @@ void SurfaceTarget::drawDirect(const Frame& frame, const ScreenRect& area, Uint8
         const uint32_t* from = source.pixels + static_cast<size_t>(area.y + y) * source.stride + area.x;
         Uint8* firstRow = target + static_cast<ptrdiff_t>(y) * m_scale * pitch;
         auto* to = reinterpret_cast<uint32_t*>(firstRow);
+        if (m_scale == 1 && !needsOpaqueAlpha(m_surface)) {
+            std::memcpy(to, from, rowBytes);
+            continue;
+        }
         for (int x = 0; x < area.width; ++x) {
             uint32_t value = from[x] | kOpaque;
             for (int k = 0; k < m_scale; ++k)
@@ -104,7 +113,7 @@ void SurfaceTarget::drawConverted(const Frame& frame, const ScreenRect& area, Ui
     m_scratch.resize(static_cast<size_t>(width) * height);
     int scratchPitch = width * static_cast<int>(sizeof(uint32_t));
     drawDirect(frame, area, reinterpret_cast<Uint8*>(m_scratch.data()), scratchPitch);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, m_scratch.data(), scratchPitch,
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, m_scratch.data(), scratchPitch,
         m_surface->format->format, target, m_surface->pitch);
 }
 
