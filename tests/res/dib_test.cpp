@@ -1,0 +1,140 @@
+// decodeDib on 1-, 4-, 8- and 24-bit images, both row orders, both header
+// kinds, as packed DIBs and as .bmp files; and on broken data.
+#include "dib_builder.h"
+#include "win16/res/templates.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+struct DibCase {
+    const char* label;
+    int bits;
+    int width;
+    int height;
+    bool topDown;
+    bool coreHeader;
+    int paletteSize;                  // 0: all the depth allows
+};
+
+const DibCase kDibCases[] = {
+    {"1-bit bottom-up, odd width", 1, 9, 3, false, false, 0},
+    {"1-bit top-down, width past a DWORD", 1, 33, 2, true, false, 0},
+    {"4-bit bottom-up", 4, 5, 4, false, false, 0},
+    {"4-bit top-down", 4, 3, 3, true, false, 0},
+    {"4-bit core header", 4, 3, 2, false, true, 0},
+    {"8-bit bottom-up", 8, 7, 5, false, false, 0},
+    {"8-bit short palette", 8, 2, 2, true, false, 3},
+    {"24-bit bottom-up, padded rows", 24, 3, 2, false, false, 0},
+    {"24-bit top-down", 24, 5, 3, true, false, 0},
+};
+
+void PrintTo(const DibCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+DibSpec makeSpec(const DibCase& c, std::mt19937& random)
+{
+    DibSpec spec;
+    spec.width = c.width;
+    spec.height = c.height;
+    spec.bits = c.bits;
+    spec.topDown = c.topDown;
+    spec.coreHeader = c.coreHeader;
+    int colours = c.bits == 24 ? 0 : (c.paletteSize ? c.paletteSize : 1 << c.bits);
+    spec.colorsUsed = static_cast<uint32_t>(c.paletteSize);
+    for (int i = 0; i < colours; ++i)
+        spec.palette.push_back(random() & 0xFFFFFF);
+    for (int i = 0; i < c.width * c.height; ++i)
+        spec.values.push_back(c.bits == 24 ? random() & 0xFFFFFF : random() % colours);
+    return spec;
+}
+
+class DibDecoding : public ::testing::TestWithParam<DibCase> {};
+
+void expectMatches(const win16::res::Dib& dib, const DibSpec& spec)
+{
+    ASSERT_EQ(dib.width, spec.width);
+    ASSERT_EQ(dib.height, spec.height);
+    ASSERT_EQ(dib.bitsPerPixel, spec.bits);
+    EXPECT_EQ(dib.palette, spec.palette);
+    ASSERT_EQ(dib.pixels.size(), spec.values.size());
+    for (size_t i = 0; i < spec.values.size(); ++i) {
+        uint32_t expected = spec.bits == 24 ? spec.values[i] : spec.palette[spec.values[i]];
+        EXPECT_EQ(dib.pixels[i], expected) << "pixel " << i % spec.width << "," << i / spec.width;
+        if (spec.bits != 24) {
+            EXPECT_EQ(dib.indices[i], spec.values[i]) << "index at " << i % spec.width << "," << i / spec.width;
+        }
+    }
+    if (spec.bits == 24) {
+        EXPECT_TRUE(dib.indices.empty());
+    }
+}
+
+TEST_P(DibDecoding, PackedDibGivesTopDownPixels)
+{
+    std::mt19937 random(1234);
+    DibSpec spec = makeSpec(GetParam(), random);
+    auto dib = win16::res::decodeDib(packedDib(spec));
+    ASSERT_TRUE(dib.has_value());
+    expectMatches(*dib, spec);
+}
+
+TEST_P(DibDecoding, BmpFileDecodesTheSame)
+{
+    std::mt19937 random(99);
+    DibSpec spec = makeSpec(GetParam(), random);
+    auto dib = win16::res::decodeDib(bmpFile(spec));
+    ASSERT_TRUE(dib.has_value());
+    expectMatches(*dib, spec);
+}
+
+TEST_P(DibDecoding, EveryTruncationIsRefused)
+{
+    std::mt19937 random(7);
+    auto bytes = packedDib(makeSpec(GetParam(), random));
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_FALSE(win16::res::decodeDib(cut).has_value()) << "cut to " << size << " of " << bytes.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DibDecoding, ::testing::ValuesIn(kDibCases));
+
+TEST(DibRefusal, CompressedAndOddImagesAreRefused)
+{
+    DibSpec spec{4, 1, 8, std::vector<uint32_t>(256, 0), {0, 1, 2, 3}, false, false, 0};
+    auto good = packedDib(spec);
+    ASSERT_TRUE(win16::res::decodeDib(good).has_value());
+    struct Case {
+        const char* label;
+        size_t offset;
+        uint8_t value;
+    } cases[] = {
+        {"RLE8 compression", 16, 1},
+        {"16 bits per pixel", 14, 16},
+        {"zero width", 4, 0},
+        {"unknown header size", 0, 20},
+    };
+    for (const auto& c : cases) {
+        auto bad = good;
+        bad[c.offset] = c.value;
+        EXPECT_FALSE(win16::res::decodeDib(bad).has_value()) << c.label;
+    }
+}
+
+TEST(DibRefusal, HugeSizesDoNotAllocate)
+{
+    DibSpec spec{1, 1, 24, {}, {0x123456}, false, false, 0};
+    auto bytes = packedDib(spec);
+    bytes[4] = 0xFF;                  // width 0x7FFF00FF
+    bytes[5] = 0x00;
+    bytes[6] = 0xFF;
+    bytes[7] = 0x7F;
+    EXPECT_FALSE(win16::res::decodeDib(bytes).has_value());
+}
+
+} // namespace
