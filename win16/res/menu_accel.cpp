@@ -44,9 +44,11 @@ std::optional<std::vector<MenuItem>> parseMenuTemplate(Bytes bytes)
     in.word();                        // version
     WORD headerSize = in.word();
     in.seek(in.offset() + headerSize);
+    if (!in.ok())
+        return std::nullopt;
     std::vector<MenuItem> items;
-    if (!in.ok() || in.atEnd())
-        return items;
+    if (in.atEnd())
+        return items;                 // a menu with no items
     if (!readMenuLevel(in, items, 0))
         return std::nullopt;
     return items;
