@@ -1,0 +1,112 @@
+// Canvas and Region storage.
+#include "canvas.h"
+
+namespace artgen {
+
+Canvas::Canvas(Window window)
+    : m_window(window),
+      m_pixels(static_cast<std::size_t>(window.width) * static_cast<std::size_t>(window.height), kClear)
+{
+}
+
+std::uint8_t Canvas::at(int x, int y) const
+{
+    return m_window.contains(x, y) ? m_pixels[m_window.index(x, y)] : kClear;
+}
+
+void Canvas::set(int x, int y, std::uint8_t colour)
+{
+    if (m_window.contains(x, y))
+        m_pixels[m_window.index(x, y)] = colour;
+}
+
+Region::Region(Window window)
+    : m_window(window),
+      m_bits(static_cast<std::size_t>(window.width) * static_cast<std::size_t>(window.height), 0)
+{
+}
+
+Region::Region(const Canvas& canvas, const Shape& shape) : Region(canvas.window())
+{
+    add(shape);
+}
+
+bool Region::has(int x, int y) const
+{
+    return m_window.contains(x, y) && m_bits[m_window.index(x, y)] != 0;
+}
+
+void Region::put(int x, int y, bool on)
+{
+    if (m_window.contains(x, y))
+        m_bits[m_window.index(x, y)] = on ? 1 : 0;
+}
+
+namespace {
+
+template <typename Op>
+void eachPixel(const Window& w, Op op)
+{
+    for (int y = w.top; y < w.top + w.height; ++y)
+        for (int x = w.left; x < w.left + w.width; ++x)
+            op(x, y);
+}
+
+} // namespace
+
+Region& Region::add(const Shape& shape)
+{
+    eachPixel(m_window, [&](int x, int y) {
+        if (shape(x + 0.5, y + 0.5))
+            put(x, y, true);
+    });
+    return *this;
+}
+
+Region& Region::remove(const Shape& shape)
+{
+    eachPixel(m_window, [&](int x, int y) {
+        if (shape(x + 0.5, y + 0.5))
+            put(x, y, false);
+    });
+    return *this;
+}
+
+Region& Region::keepOnly(const Shape& shape)
+{
+    eachPixel(m_window, [&](int x, int y) {
+        if (!shape(x + 0.5, y + 0.5))
+            put(x, y, false);
+    });
+    return *this;
+}
+
+Region& Region::add(const Region& other)
+{
+    other.forEach([&](int x, int y) { put(x, y, true); });
+    return *this;
+}
+
+Region& Region::remove(const Region& other)
+{
+    other.forEach([&](int x, int y) { put(x, y, false); });
+    return *this;
+}
+
+void Region::forEach(const std::function<void(int, int)>& f) const
+{
+    eachPixel(m_window, [&](int x, int y) {
+        if (has(x, y))
+            f(x, y);
+    });
+}
+
+bool Region::empty() const
+{
+    for (std::uint8_t b : m_bits)
+        if (b != 0)
+            return false;
+    return true;
+}
+
+} // namespace artgen

@@ -1,0 +1,327 @@
+// Single-cell devices and signs: the cable drum, three gauges, the control
+// panel, the keypad, the two-digit display, the danger and no-smoking
+// signs, crates and the light bulb.
+#include "blocks.h"
+#include "common.h"
+#include "font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen {
+
+namespace {
+
+const Material kKey{White, LightGrey, DarkGrey};
+
+void drawCableDrum(Canvas& c)
+{
+    Region all(c);
+    // Cable wound between the flanges, lit as a cylinder lying on its side.
+    Region cable(c, rect(8, 6, 23, 26));
+    shade(c, cable, [](double x, double y) {
+        const double o = (y - 16) / 10.5;
+        const double ripple = ((static_cast<int>(std::floor(x)) + static_cast<int>(std::floor(y))) % 3 == 0) ? 0.25 : 0;
+        return Vec3{ripple - 0.1, o, std::sqrt(std::max(0.0, 1 - o * o))};
+    }, darkSteelRamp());
+    all.add(cable);
+    const Ramp wood{{0.0, DarkRed}, {0.35, Olive}, {0.85, Yellow}};
+    for (double x : {5.5, 26.5}) {
+        Region flange(c, ellipse(x, 16, 3.5, 15));
+        shade(c, flange, domeNormal({x, 16}, 3.5, 15), wood);
+        all.add(flange);
+    }
+    Region hub(c, ellipse(26.5, 16, 1.5, 3));
+    fill(c, hub, Black);
+    outline(c, all, Black);
+}
+
+// Needle from the centre towards (dx, dy).
+void needle(Canvas& c, double cx, double cy, double dx, double dy, double length, std::uint8_t colour)
+{
+    const double len = std::sqrt(dx * dx + dy * dy);
+    line(c, static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(std::lround(cx + dx / len * length)),
+         static_cast<int>(std::lround(cy + dy / len * length)), colour);
+}
+
+void dialFace(Canvas& c, double cx, double cy, double r)
+{
+    fill(c, disc(cx, cy, r), White);
+    // Ticks round the lower three quarters of the face.
+    const double ticks[][2] = {{-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}, {1, 0}, {0.7, 0.7}};
+    for (const auto& t : ticks)
+        c.set(static_cast<int>(std::floor(cx + t[0] * (r - 1.2))), static_cast<int>(std::floor(cy + t[1] * (r - 1.2))), Black);
+}
+
+Region bezel(Canvas& c, double cx, double cy, double rInner, double rOuter)
+{
+    Region r(c, ring(cx, cy, rInner, rOuter));
+    shade(c, r, arcTubeNormal({cx, cy}, (rInner + rOuter) / 2, (rOuter - rInner) / 2 + 0.3), steelRamp());
+    return r;
+}
+
+void drawPressureGauge(Canvas& c)
+{
+    Region all(c);
+    Region stem(c, bar({16, 20}, {16, 32}, 2));
+    shade(c, stem, verticalCylinderNormal(16, 2), brassRamp());
+    Region nut(c, rect(12, 26, 19, 28));
+    bevel(c, nut, kYellowPaint);
+    all.add(stem).add(nut);
+    all.add(bezel(c, 16, 12.5, 8.5, 11));
+    dialFace(c, 16, 12.5, 8.5);
+    needle(c, 16, 12.5, 1, -0.8, 6, Red);
+    c.set(15, 12, Black);
+    c.set(16, 12, Black);
+    all.add(disc(16, 12.5, 8.5));
+    outline(c, all, Black);
+}
+
+void drawDialGauge(Canvas& c)
+{
+    Region all(c);
+    all.add(bezel(c, 16, 16, 11.5, 14.5));
+    fill(c, disc(16, 16, 11.5), White);
+    // Coloured bands: green for normal, yellow, then red for too much.
+    Region arc(c, ring(16, 16, 8, 10.5));
+    arc.keepOnly([](double, double y) { return y < 19; });
+    fillPattern(c, arc, [](int x, int y) -> std::uint8_t {
+        if (x < 13)
+            return Green;
+        if (x < 20 || y < 10)
+            return x < 20 ? Green : Yellow;
+        return Red;
+    });
+    needle(c, 16, 16, -0.45, -1, 9, Black);
+    fill(c, disc(16, 16, 1.6), DarkGrey);
+    drawText(c, 12, 20, "BAR", FontFace::Small3x5, DarkGrey);
+    all.add(disc(16, 16, 11.5));
+    outline(c, all, Black);
+}
+
+void drawLevelGauge(Canvas& c)
+{
+    Region all(c);
+    for (double y : {2.5, 29.5}) {
+        Region boss(c, bar({9, y}, {23, y}, 2.5));
+        bevel(c, boss, kLightSteel);
+        all.add(boss);
+    }
+    Region tube(c, rect(13, 5, 18, 27));
+    shade(c, tube, verticalCylinderNormal(16, 3), whiteRamp());
+    Region liquid(c, rect(14, 15, 17, 27));
+    shade(c, liquid, verticalCylinderNormal(16, 2.5), tealRamp());
+    all.add(tube);
+    for (int y = 7; y <= 25; y += 3)
+        for (int x = 20; x <= (y % 6 == 1 ? 23 : 22); ++x)
+            c.set(x, y, y == 13 ? Red : LightGrey);
+    outline(c, all, Black);
+}
+
+void lamp(Canvas& c, double x, double y, const Ramp& ramp)
+{
+    Region r(c, disc(x, y, 2.1));
+    shade(c, r, domeNormal({x, y}, 2.1, 2.1), ramp);
+    outline(c, r, Black);
+}
+
+void drawControlPanel(Canvas& c)
+{
+    Region box(c, rect(0, 0, 31, 31));
+    bevel(c, box, kLightSteel);
+    // Screen with two lines of readout.
+    fill(c, rect(4, 4, 19, 12), Black);
+    sunkenRim(c, 4, 4, 19, 12, kLightSteel);
+    for (int x = 6; x <= 17; x += 2)
+        c.set(x, 6, Green);
+    for (int x = 6; x <= 13; x += 2)
+        c.set(x, 9, Green);
+    const Ramp greenLamp{{0.0, DarkGreen}, {0.45, Green}, {0.95, White}};
+    lamp(c, 25, 6, redRamp());
+    lamp(c, 25, 12, greenLamp);
+    // Toggle switches and a knob.
+    for (int x : {5, 10, 15}) {
+        fill(c, rect(x, 18, x + 2, 25), DarkGrey);
+        bevel(c, Region(c, rect(x, x == 10 ? 22 : 18, x + 2, x == 10 ? 25 : 21)), kKey);
+    }
+    Region knob(c, disc(25, 22, 4));
+    shade(c, knob, domeNormal({25, 22}, 4, 4), darkSteelRamp());
+    line(c, 25, 22, 23, 19, White);
+    for (int x : {1, 30})
+        for (int y : {1, 30})
+            c.set(x, y, DarkGrey);
+}
+
+void drawKeypad(Canvas& c)
+{
+    bevel(c, Region(c, rect(0, 0, 31, 31)), kDarkSteel);
+    const char* labels = "123456789*0#";
+    for (int i = 0; i < 12; ++i) {
+        const int kx = 4 + (i % 3) * 8;
+        const int ky = 2 + (i / 3) * 7;
+        bevel(c, Region(c, rect(kx, ky, kx + 7, ky + 6)), kKey);
+        const char label[2] = {labels[i], '\0'};
+        drawText(c, kx + 2, ky + 1, label, FontFace::Small3x5, Black);
+    }
+}
+
+// One seven-segment digit 9 x 17 with its top-left at (x, y).
+void sevenSegment(Canvas& c, int x, int y, int digit)
+{
+    static const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const int on = segments[digit];
+    auto seg = [&](int bit, int x0, int y0, int x1, int y1) {
+        fill(c, rect(x + x0, y + y0, x + x1, y + y1), (on >> bit) & 1 ? Red : DarkRed);
+    };
+    seg(0, 2, 0, 7, 1);
+    seg(1, 8, 2, 9, 7);
+    seg(2, 8, 10, 9, 15);
+    seg(3, 2, 16, 7, 17);
+    seg(4, 0, 10, 1, 15);
+    seg(5, 0, 2, 1, 7);
+    seg(6, 2, 8, 7, 9);
+}
+
+void drawDisplay(Canvas& c)
+{
+    bevel(c, Region(c, rect(0, 2, 31, 29)), kDarkSteel);
+    fill(c, rect(3, 5, 28, 26), Black);
+    sunkenRim(c, 3, 5, 28, 26, kDarkSteel);
+    sevenSegment(c, 5, 7, 4);
+    sevenSegment(c, 17, 7, 2);
+}
+
+void drawDanger(Canvas& c)
+{
+    Region outer(c, polygon({{16, 0.5}, {31.5, 22}, {0.5, 22}}));
+    fill(c, outer, Black);
+    fill(c, polygon({{16, 4.5}, {27.5, 20}, {4.5, 20}}), Yellow);
+    fill(c, rect(15, 8, 16, 15), Black);
+    fill(c, rect(15, 17, 16, 18), Black);
+    Region label(c, rect(1, 23, 30, 31));
+    bevel(c, label, {Red, Red, DarkRed});
+    drawText(c, 4, 25, "DANGER", FontFace::Small3x5, White);
+}
+
+void drawNoSmoking(Canvas& c)
+{
+    fill(c, disc(16, 16, 15.5), Black);
+    fill(c, disc(16, 16, 14.5), Red);
+    fill(c, disc(16, 16, 11.5), White);
+    // The cigarette, its glowing tip and a wisp of smoke.
+    fill(c, rect(6, 17, 22, 20), White);
+    border(c, Region(c, rect(6, 17, 22, 20)), DarkGrey);
+    fill(c, rect(19, 17, 22, 20), Olive);
+    fill(c, rect(6, 17, 7, 20), Red);
+    for (auto [x, y] : {std::pair{8, 15}, {7, 14}, {8, 13}, {9, 12}, {8, 11}, {7, 10}})
+        c.set(x, y, DarkGrey);
+    fill(c, band({8, 8}, {24, 24}, 1.9), Red);
+}
+
+void drawCrate(Canvas& c, bool fragile)
+{
+    fillPattern(c, Region(c, rect(1, 1, 30, 30)), [](int, int y) -> std::uint8_t { return y % 6 == 0 ? DarkRed : Olive; });
+    Region frame(c, rect(0, 0, 31, 31));
+    frame.remove(rect(4, 4, 27, 27));
+    bevel(c, frame, kWood);
+    if (!fragile) {
+        Region brace(c, band({5, 26}, {26, 5}, 2));
+        brace.keepOnly(rect(4, 4, 27, 27));
+        bevel(c, brace, kWood);
+    } else {
+        fill(c, rect(3, 11, 28, 19), White);
+        drawText(c, 3, 13, "FRAGILE", FontFace::Small3x5, Red);
+        // A wine glass, the usual mark of breakable goods.
+        fill(c, rect(14, 22, 17, 24), Red);
+        fill(c, rect(15, 25, 16, 26), Red);
+    }
+    for (int x : {2, 28})
+        for (int y : {2, 28})
+            c.set(x, y, Black);
+}
+
+void drawBulb(Canvas& c)
+{
+    Region all(c);
+    Region wire(c, rect(15, 0, 16, 6));
+    fill(c, wire, Black);
+    fill(c, rect(15, 0, 15, 6), DarkGrey);
+    Region socket(c, rect(12, 6, 19, 12));
+    fillPattern(c, socket, [](int x, int y) -> std::uint8_t {
+        if (y % 2 == 1)
+            return Black;
+        return x < 15 ? LightGrey : DarkGrey;
+    });
+    all.add(socket);
+    // The bulb glows from within: brightest at its heart.
+    Region bulb(c, unite(disc(16, 20, 7.5), rect(13, 12, 18, 15)));
+    fillPattern(c, bulb, [](int x, int y) -> std::uint8_t {
+        const double dx = x + 0.5 - 15;
+        const double dy = y + 0.5 - 19;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        return d < 2.5 ? White : d < 6.2 ? Yellow : Olive;
+    });
+    line(c, 14, 19, 17, 19, Olive);
+    all.add(bulb);
+    outline(c, all, Black);
+    for (auto [x, y] : {std::pair{4, 20}, {5, 20}, {26, 20}, {27, 20}, {7, 12}, {8, 13}, {24, 12}, {23, 13},
+                        {7, 28}, {8, 27}, {24, 28}, {23, 27}})
+        c.set(x, y, Yellow);
+}
+
+} // namespace
+
+DrawingRef cableDrum()
+{
+    return drawing(drawCableDrum);
+}
+
+DrawingRef gauge(GaugeKind kind)
+{
+    switch (kind) {
+    case GaugeKind::Pressure:
+        return drawing(drawPressureGauge);
+    case GaugeKind::Dial:
+        return drawing(drawDialGauge);
+    case GaugeKind::Level:
+        return drawing(drawLevelGauge);
+    }
+    return drawing(drawPressureGauge);
+}
+
+DrawingRef controlPanel()
+{
+    return drawing(drawControlPanel);
+}
+
+DrawingRef keypad()
+{
+    return drawing(drawKeypad);
+}
+
+DrawingRef twoDigitDisplay()
+{
+    return drawing(drawDisplay);
+}
+
+DrawingRef dangerSign()
+{
+    return drawing(drawDanger);
+}
+
+DrawingRef noSmokingSign()
+{
+    return drawing(drawNoSmoking);
+}
+
+DrawingRef crate(bool fragile)
+{
+    return drawing([=](Canvas& c) { drawCrate(c, fragile); });
+}
+
+DrawingRef lightBulb()
+{
+    return drawing(drawBulb);
+}
+
+} // namespace artgen

@@ -1,0 +1,104 @@
+// Icon and logos, drawn from the same emblem at three sizes, with the name
+// in the 5 x 7 face.
+#include "logos.h"
+
+#include "font.h"
+#include "paint.h"
+
+#include <cmath>
+
+namespace artgen {
+
+namespace {
+
+// The emblem in a square of 32 * s pixels with its top-left at (ox, oy).
+void emblem(Canvas& c, double ox, double oy, double s)
+{
+    auto X = [=](double v) { return ox + v * s; };
+    auto Y = [=](double v) { return oy + v * s; };
+    Region all(c);
+    // Girder along the bottom, with its holes.
+    Region g(c, rect(static_cast<int>(std::lround(X(1))), static_cast<int>(std::lround(Y(23))),
+                     static_cast<int>(std::lround(X(31))) - 1, static_cast<int>(std::lround(Y(30))) - 1));
+    for (double hx = 4; hx < 31; hx += 6)
+        g.remove(disc(X(hx + 0.5), Y(26.5), 1.3 * s));
+    bevel(c, g, kLightSteel);
+    all.add(g);
+    // Pipe resting on the girder.
+    const Point pa{X(0), Y(19)}, pb{X(32), Y(19)};
+    Region p(c, bar(pa, pb, 3.6 * s));
+    shade(c, p, tubeNormal(pa, pb, 3.6 * s), tealRamp());
+    all.add(p);
+    // Tank on the pipe.
+    const double cx = X(16);
+    const double r = 8 * s;
+    const double top = Y(6);
+    const double bottom = Y(12);
+    Region body(c, [=](double x, double y) { return std::abs(x - cx) <= r && y >= top && y <= bottom; });
+    shade(c, body, verticalCylinderNormal(cx, r), redRamp());
+    Region lid(c, ellipse(cx, top, r, 4.5 * s));
+    lid.keepOnly([=](double, double y) { return y < top; });
+    shade(c, lid, domeNormal({cx, top}, r, 4.5 * s), redRamp());
+    Region base(c, ellipse(cx, bottom, r, 3 * s));
+    base.keepOnly([=](double, double y) { return y > bottom; });
+    shade(c, base, domeNormal({cx, bottom}, r, 3 * s), redRamp());
+    all.add(body).add(lid).add(base);
+    outline(c, all, Black);
+}
+
+IndexedImage toImage(const Canvas& c, std::uint8_t background)
+{
+    const Window& w = c.window();
+    IndexedImage img(w.width, w.height, background);
+    for (int y = 0; y < w.height; ++y)
+        for (int x = 0; x < w.width; ++x) {
+            const std::uint8_t v = c.at(x + w.left, y + w.top);
+            img.set(x, y, v == kClear ? background : v);
+        }
+    return img;
+}
+
+void nameWithShadow(Canvas& c, int x, int y, const char* text, int scale, std::uint8_t ink, std::uint8_t shadow)
+{
+    drawText(c, x + scale, y + scale, text, FontFace::Face5x7, shadow, scale);
+    drawText(c, x, y, text, FontFace::Face5x7, ink, scale);
+}
+
+} // namespace
+
+IconImages programIcon()
+{
+    Canvas c(Window{0, 0, 32, 32});
+    emblem(c, 0, 0, 1);
+    IconImages icon{toImage(c, Black), IndexedImage(32, 32, 0)};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            icon.transparent.set(x, y, c.isClear(x, y) ? 1 : 0);
+    return icon;
+}
+
+IndexedImage exitLogo()
+{
+    Canvas c(Window{0, 0, 178, 178});
+    emblem(c, 25, 6, 4);
+    const int scale = 2;
+    const char* first = "Quillmark";
+    const char* second = "Tilewright";
+    nameWithShadow(c, (178 - textWidth(first, FontFace::Face5x7, scale)) / 2, 136, first, scale, White, DarkGrey);
+    nameWithShadow(c, (178 - textWidth(second, FontFace::Face5x7, scale)) / 2, 156, second, scale, Yellow, Olive);
+    return toImage(c, Black);
+}
+
+IndexedImage aboutLogo()
+{
+    Canvas c(Window{0, 0, 112, 62});
+    emblem(c, 3, 7, 1.5);
+    const int tx = 56;
+    drawText(c, tx, 17, "Quillmark", FontFace::Face5x7, Navy);
+    drawText(c, tx, 30, "Tilewright", FontFace::Face5x7, Black);
+    for (int x = tx; x < tx + textWidth("Tilewright", FontFace::Face5x7); ++x)
+        c.set(x, 40, DarkGrey);
+    return toImage(c, LightGrey);
+}
+
+} // namespace artgen

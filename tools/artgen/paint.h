@@ -1,0 +1,95 @@
+// Painting operations: flat fills, bevels lit from the top left, outlines,
+// lit round surfaces (tubes, spheres, cylinders) quantised to colour ramps,
+// lines, rivets and pattern fills.
+#pragma once
+
+#include "canvas.h"
+#include "shapes.h"
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace artgen {
+
+void fill(Canvas& canvas, const Region& region, std::uint8_t colour);
+void fill(Canvas& canvas, const Shape& shape, std::uint8_t colour);
+// Calls colourAt for each pixel of the region; kClear leaves it alone.
+void fillPattern(Canvas& canvas, const Region& region,
+                 const std::function<std::uint8_t(int, int)>& colourAt);
+
+// Flat surface colours: the lit edge, the face and the edge in shadow.
+struct Material {
+    std::uint8_t highlight;
+    std::uint8_t face;
+    std::uint8_t shadow;
+};
+
+inline constexpr Material kLightSteel{White, LightGrey, DarkGrey};
+inline constexpr Material kDarkSteel{LightGrey, DarkGrey, Black};
+inline constexpr Material kYellowPaint{White, Yellow, Olive};
+inline constexpr Material kRedPaint{Red, DarkRed, Black};
+inline constexpr Material kWood{Yellow, Olive, DarkRed};
+
+// Raised look: pixels within `width` of the region's top or left border
+// take the highlight, those near the bottom or right border the shadow.
+void bevel(Canvas& canvas, const Region& region, const Material& m, int width = 1);
+// Sunken look, for holes and insets: the reverse of bevel.
+void inset(Canvas& canvas, const Region& region, const Material& m, int width = 1);
+
+enum class Neighbours { Four, Eight };
+// Paints the clear pixels next to the region, so a front piece keeps an
+// edge against whatever lies behind it.
+void outline(Canvas& canvas, const Region& region, std::uint8_t colour,
+             Neighbours n = Neighbours::Four);
+// Paints the pixels of the region that touch its outside.
+void border(Canvas& canvas, const Region& region, std::uint8_t colour);
+
+struct Vec3 {
+    double x, y, z;
+};
+using NormalAt = std::function<Vec3(double x, double y)>;
+
+// Colours by light intensity: the last step whose threshold is reached.
+class Ramp {
+public:
+    Ramp(std::initializer_list<std::pair<double, std::uint8_t>> steps) : m_steps(steps) {}
+    std::uint8_t pick(double intensity) const;
+
+private:
+    std::vector<std::pair<double, std::uint8_t>> m_steps;
+};
+
+const Ramp& tealRamp();
+const Ramp& redRamp();
+const Ramp& steelRamp();
+const Ramp& darkSteelRamp();
+const Ramp& yellowRamp();
+const Ramp& whiteRamp();
+const Ramp& greenRamp();
+const Ramp& brassRamp();
+
+// Light intensity of a surface normal; the light comes from the top left,
+// somewhat towards the viewer.
+double lightOn(Vec3 normal);
+void shade(Canvas& canvas, const Region& region, const NormalAt& normal, const Ramp& ramp);
+
+// Surface normals of round things.
+NormalAt tubeNormal(Point a, Point b, double radius);
+NormalAt arcTubeNormal(Point centre, double bendRadius, double radius);
+NormalAt domeNormal(Point centre, double rx, double ry);
+NormalAt verticalCylinderNormal(double cx, double radius);
+NormalAt horizontalCylinderNormal(double cy, double radius);
+inline NormalAt flatNormal()
+{
+    return [](double, double) { return Vec3{0, 0, 1}; };
+}
+
+// A one-pixel line including both end points.
+void line(Canvas& canvas, int x0, int y0, int x1, int y1, std::uint8_t colour);
+// A round rivet head of about 3 x 3 pixels with its top-left pixel at
+// (x, y), lit like everything else.
+void rivet(Canvas& canvas, int x, int y, const Material& m);
+
+} // namespace artgen
