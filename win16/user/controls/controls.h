@@ -25,6 +25,15 @@ LRESULT CALLBACK ScrollBarWndProc(HWND, UINT, WPARAM, LPARAM);
 // (the dialog manager uses it for mnemonics and radio groups).
 inline constexpr UINT kBmClick = 0x040F;
 
+// Layer-private message: a list box sends its notifications to the window
+// in wParam (a combo box's list) instead of its parent.
+inline constexpr UINT kLbSetNotify = 0x04FE;
+
+// Standard scroll bars of windows: the USER core paints and clicks them
+// through hooks registered at start; their state goes with the window.
+void registerScrollBarHooks();
+void forgetScrollBars(HWND hwnd);
+
 // The class names the layer registers.
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kComboListClass = "ComboLBox";

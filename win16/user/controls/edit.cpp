@@ -111,8 +111,9 @@ void updateScrollBars(HWND edit, EditRecord& record)
 {
     LONG style = styleOf(edit);
     if (style & WS_VSCROLL) {
+        // Never an empty range: that would take the bar away.
         int lines = static_cast<int>(record.buffer.lines().size());
-        SetScrollRange(edit, SB_VERT, 0, std::max(0, lines - 1), FALSE);
+        SetScrollRange(edit, SB_VERT, 0, std::max(1, lines - 1), FALSE);
         SetScrollPos(edit, SB_VERT, static_cast<int>(record.firstLine), TRUE);
     }
     if (style & WS_HSCROLL) {
@@ -843,6 +844,7 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_NCDESTROY:
         forgetControlFont(edit);
+        forgetScrollBars(edit);
         dropRecord<EditRecord>(edit);
         break;
     default:

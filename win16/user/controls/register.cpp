@@ -30,7 +30,12 @@ void registerSystemClasses()
     registerOne("BUTTON", ButtonWndProc, CS_DBLCLKS, 2, IDC_ARROW);
     registerOne("STATIC", StaticWndProc, 0, 2, IDC_ARROW);
     registerOne("EDIT", EditWndProc, CS_DBLCLKS, 0, IDC_IBEAM);
+    registerOne("LISTBOX", ListBoxWndProc, CS_DBLCLKS, 0, IDC_ARROW);
+    registerOne(kComboListClass, ListBoxWndProc, CS_DBLCLKS | CS_SAVEBITS, 0, IDC_ARROW);
+    registerOne("COMBOBOX", ComboBoxWndProc, CS_DBLCLKS, 0, IDC_ARROW);
+    registerOne("SCROLLBAR", ScrollBarWndProc, CS_DBLCLKS, 0, IDC_ARROW);
     registerOne(kDialogClass, DialogClassProc, CS_SAVEBITS, DLGWINDOWEXTRA, IDC_ARROW);
+    registerScrollBarHooks();
 }
 
 } // namespace win16::controls
