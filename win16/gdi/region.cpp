@@ -89,6 +89,18 @@ std::vector<Box> Region::boxes() const
     return result;
 }
 
+std::span<const pixman_box32_t> Region::rects() const
+{
+    int count = 0;
+    const pixman_box32_t* rects = pixman_region32_rectangles(&m_region, &count);
+    return {rects, size_t(count)};
+}
+
+bool Region::isRectangle() const
+{
+    return pixman_region32_n_rects(&m_region) == 1;
+}
+
 void Region::clear()
 {
     pixman_region32_clear(&m_region);

@@ -6,6 +6,7 @@
 
 #include <pixman.h>
 
+#include <span>
 #include <vector>
 
 namespace win16::gdi {
@@ -34,6 +35,9 @@ public:
     bool contains(int x, int y) const;
     bool intersects(const Box& box) const;
     std::vector<Box> boxes() const;
+    // The bands' rectangles without copying them (valid until the next change).
+    std::span<const pixman_box32_t> rects() const;
+    bool isRectangle() const;
 
     void clear();
     void unite(const Region& other);

@@ -1,0 +1,411 @@
+// Device contexts: memory DCs, attributes, SaveDC/RestoreDC, origins and
+// device capabilities. Only MM_TEXT exists.
+#include "dc.h"
+
+#include "screen.h"
+
+#include <utility>
+
+namespace win16::gdi {
+
+void holdObject(HGDIOBJ object, HDC owner)
+{
+    GdiState& s = state();
+    if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
+        return;
+    HandleEntry& e = s.handles[object - kFirstHandle];
+    ++e.selectCount;
+    if (e.kind == Kind::Bitmap && !e.stock)
+        s.bitmaps[e.index].selectedInto = owner;
+}
+
+void dropObject(HGDIOBJ object)
+{
+    GdiState& s = state();
+    if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
+        return;
+    HandleEntry& e = s.handles[object - kFirstHandle];
+    if (e.selectCount > 0)
+        --e.selectCount;
+    if (e.kind == Kind::Bitmap && !e.stock && e.selectCount == 0)
+        s.bitmaps[e.index].selectedInto = 0;
+}
+
+namespace {
+
+DWORD packPoint(int x, int y)
+{
+    return DWORD(MAKELONG(WORD(x), WORD(y)));
+}
+
+} // namespace
+
+void selectInto(HDC handle, HGDIOBJ object, HGDIOBJ& slot)
+{
+    if (slot == object)
+        return;
+    holdObject(object, handle);
+    dropObject(slot);
+    slot = object;
+}
+
+HDC makeDc(DcKind kind)
+{
+    HDC handle = newObject(Kind::Dc);
+    if (handle == 0)
+        return 0;
+    GdiState& s = state();
+    Dc& d = *dc(handle);
+    d.kind = kind;
+    d.attrs = DcAttributes {};
+    d.saved.clear();
+    d.originX = d.originY = 0;
+    d.visible.clear();
+    d.effectiveValid = false;
+    selectInto(handle, s.stock[BLACK_PEN], d.attrs.pen);
+    selectInto(handle, s.stock[WHITE_BRUSH], d.attrs.brush);
+    selectInto(handle, s.stock[SYSTEM_FONT], d.attrs.font);
+    if (kind == DcKind::Memory)
+        selectInto(handle, s.defaultBitmap, d.attrs.bitmap);
+    return handle;
+}
+
+void destroyDc(HDC handle)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return;
+    dropObject(d->attrs.pen);
+    dropObject(d->attrs.brush);
+    dropObject(d->attrs.font);
+    dropObject(d->attrs.bitmap);
+    d->attrs.pen = d->attrs.brush = d->attrs.font = d->attrs.bitmap = 0;
+    d->saved.clear();
+    freeObject(handle);
+}
+
+Surface surfaceOf(Dc& d)
+{
+    GdiState& s = state();
+    Bitmap* b = d.kind == DcKind::Screen ? &s.screen : bitmap(d.attrs.bitmap);
+    if (!b)
+        b = bitmap(s.defaultBitmap);
+    return Surface {b->pixels.data(), b->width, b->height, b->width, b->mono, d.kind == DcKind::Screen};
+}
+
+const Region& clipOf(Dc& d)
+{
+    if (d.effectiveValid)
+        return d.effective;
+    Surface surface = surfaceOf(d);
+    if (d.kind == DcKind::Screen) {
+        d.effective = d.visible;
+        d.effective.intersect(Box {0, 0, surface.width, surface.height});
+    } else {
+        d.effective = Region(0, 0, surface.width, surface.height);
+    }
+    if (d.attrs.hasClip) {
+        Region clip = d.attrs.clip;
+        clip.offset(d.originX, d.originY);
+        d.effective.intersect(clip);
+    }
+    d.effectiveValid = true;
+    return d.effective;
+}
+
+Box surfaceBox(const Dc& d, int left, int top, int right, int bottom)
+{
+    int x0 = surfaceX(d, left), x1 = surfaceX(d, right);
+    int y0 = surfaceY(d, top), y1 = surfaceY(d, bottom);
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+void markDrawn(const Dc& d, const Box& box)
+{
+    if (d.kind == DcKind::Screen)
+        state().dirty.unite(box);
+}
+
+PixelClip::PixelClip(Dc& d)
+    : m_region(&clipOf(d))
+    , m_bounds(m_region->bounds())
+    , m_rectangle(m_region->isRectangle())
+{
+}
+
+Pen& currentPen(Dc& d)
+{
+    Pen* p = pen(d.attrs.pen);
+    return p ? *p : *pen(state().stock[BLACK_PEN]);
+}
+
+Brush& currentBrush(Dc& d)
+{
+    Brush* b = brush(d.attrs.brush);
+    return b ? *b : *brush(state().stock[WHITE_BRUSH]);
+}
+
+const Font& currentFont(Dc& d)
+{
+    Font* f = font(d.attrs.font);
+    return f ? *f : *font(state().stock[SYSTEM_FONT]);
+}
+
+const FontFace& currentFace(Dc& d)
+{
+    return *currentFont(d).face;
+}
+
+} // namespace win16::gdi
+
+using namespace win16::gdi;
+
+HDC WINAPI CreateCompatibleDC(HDC)
+{
+    return makeDc(DcKind::Memory);
+}
+
+BOOL WINAPI DeleteDC(HDC handle)
+{
+    if (!dc(handle))
+        return FALSE;
+    destroyDc(handle);
+    return TRUE;
+}
+
+int WINAPI SaveDC(HDC handle)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return 0;
+    for (HGDIOBJ object : {d->attrs.pen, d->attrs.brush, d->attrs.font, d->attrs.bitmap})
+        holdObject(object, handle);
+    d->saved.push_back(d->attrs);
+    return int(d->saved.size());
+}
+
+namespace {
+
+// Objects deleted while saved come back as the stock ones.
+void restoreObject(HDC handle, HGDIOBJ saved, Kind kind, HGDIOBJ fallback, HGDIOBJ& slot)
+{
+    HGDIOBJ object = entry(saved, kind) ? saved : fallback;
+    selectInto(handle, object, slot);
+    dropObject(saved);
+}
+
+} // namespace
+
+BOOL WINAPI RestoreDC(HDC handle, int level)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return FALSE;
+    int count = int(d->saved.size());
+    int target = level < 0 ? count + level + 1 : level;
+    if (target < 1 || target > count)
+        return FALSE;
+    GdiState& s = state();
+    while (int(d->saved.size()) > target) {
+        for (HGDIOBJ object : {d->saved.back().pen, d->saved.back().brush, d->saved.back().font,
+                               d->saved.back().bitmap})
+            dropObject(object);
+        d->saved.pop_back();
+    }
+    DcAttributes saved = std::move(d->saved.back());
+    d->saved.pop_back();
+    const HGDIOBJ savedObjects[4] = {saved.pen, saved.brush, saved.font, saved.bitmap};
+    // The objects stay selected while the rest of the attributes come back.
+    saved.pen = d->attrs.pen;
+    saved.brush = d->attrs.brush;
+    saved.font = d->attrs.font;
+    saved.bitmap = d->attrs.bitmap;
+    d->attrs = std::move(saved);
+    restoreObject(handle, savedObjects[0], Kind::Pen, s.stock[BLACK_PEN], d->attrs.pen);
+    restoreObject(handle, savedObjects[1], Kind::Brush, s.stock[WHITE_BRUSH], d->attrs.brush);
+    restoreObject(handle, savedObjects[2], Kind::Font, s.stock[SYSTEM_FONT], d->attrs.font);
+    if (d->kind == DcKind::Memory)
+        restoreObject(handle, savedObjects[3], Kind::Bitmap, s.defaultBitmap, d->attrs.bitmap);
+    else
+        dropObject(savedObjects[3]);
+    invalidateClip(*d);
+    return TRUE;
+}
+
+int WINAPI GetDeviceCaps(HDC handle, int index)
+{
+    Dc* d = dc(handle);
+    bool mono = d && surfaceOf(*d).mono;
+    switch (index) {
+    case DRIVERVERSION: return 0x0300;
+    case TECHNOLOGY: return DT_RASDISPLAY;
+    case HORZRES: return screenWidth();
+    case VERTRES: return screenHeight();
+    case HORZSIZE: return screenWidth() * 254 / 960;
+    case VERTSIZE: return screenHeight() * 254 / 960;
+    case BITSPIXEL: return mono ? 1 : 32;
+    case PLANES: return 1;
+    case NUMCOLORS: return mono ? 2 : -1;
+    case ASPECTX:
+    case ASPECTY: return 36;
+    case ASPECTXY: return 51;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT;
+    default: return 0;
+    }
+}
+
+namespace {
+
+template <class T, class Setter>
+T swapAttribute(HDC handle, T fallback, Setter setter)
+{
+    Dc* d = dc(handle);
+    return d ? setter(d->attrs) : fallback;
+}
+
+} // namespace
+
+COLORREF WINAPI SetTextColor(HDC h, COLORREF c)
+{
+    return swapAttribute<COLORREF>(h, CLR_INVALID, [&](DcAttributes& a) { return std::exchange(a.textColor, c & 0xFFFFFF); });
+}
+COLORREF WINAPI GetTextColor(HDC h)
+{
+    return swapAttribute<COLORREF>(h, CLR_INVALID, [](DcAttributes& a) { return a.textColor; });
+}
+COLORREF WINAPI SetBkColor(HDC h, COLORREF c)
+{
+    return swapAttribute<COLORREF>(h, CLR_INVALID, [&](DcAttributes& a) { return std::exchange(a.bkColor, c & 0xFFFFFF); });
+}
+COLORREF WINAPI GetBkColor(HDC h)
+{
+    return swapAttribute<COLORREF>(h, CLR_INVALID, [](DcAttributes& a) { return a.bkColor; });
+}
+int WINAPI SetBkMode(HDC h, int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    return swapAttribute<int>(h, 0, [&](DcAttributes& a) { return std::exchange(a.bkMode, mode); });
+}
+int WINAPI GetBkMode(HDC h)
+{
+    return swapAttribute<int>(h, 0, [](DcAttributes& a) { return a.bkMode; });
+}
+int WINAPI SetROP2(HDC h, int mode)
+{
+    if (mode < R2_BLACK || mode > R2_WHITE)
+        return 0;
+    return swapAttribute<int>(h, 0, [&](DcAttributes& a) { return std::exchange(a.rop2, mode); });
+}
+int WINAPI GetROP2(HDC h)
+{
+    return swapAttribute<int>(h, 0, [](DcAttributes& a) { return a.rop2; });
+}
+int WINAPI SetStretchBltMode(HDC h, int mode)
+{
+    return swapAttribute<int>(h, 0, [&](DcAttributes& a) { return std::exchange(a.stretchMode, mode); });
+}
+int WINAPI GetStretchBltMode(HDC h)
+{
+    return swapAttribute<int>(h, 0, [](DcAttributes& a) { return a.stretchMode; });
+}
+UINT WINAPI SetTextAlign(HDC h, UINT align)
+{
+    return swapAttribute<UINT>(h, 0, [&](DcAttributes& a) { return std::exchange(a.textAlign, align); });
+}
+UINT WINAPI GetTextAlign(HDC h)
+{
+    return swapAttribute<UINT>(h, 0, [](DcAttributes& a) { return a.textAlign; });
+}
+int WINAPI SetMapMode(HDC h, int mode)
+{
+    // FIXME: only MM_TEXT; other modes are refused.
+    return dc(h) && mode == MM_TEXT ? MM_TEXT : 0;
+}
+int WINAPI GetMapMode(HDC h)
+{
+    return dc(h) ? MM_TEXT : 0;
+}
+
+namespace {
+
+DWORD moveOrigin(HDC handle, int DcAttributes::*x, int DcAttributes::*y, int nx, int ny, bool relative)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return 0;
+    DWORD old = packPoint(d->attrs.*x, d->attrs.*y);
+    d->attrs.*x = relative ? d->attrs.*x + nx : nx;
+    d->attrs.*y = relative ? d->attrs.*y + ny : ny;
+    return old;
+}
+
+DWORD readOrigin(HDC handle, int DcAttributes::*x, int DcAttributes::*y)
+{
+    Dc* d = dc(handle);
+    return d ? packPoint(d->attrs.*x, d->attrs.*y) : 0;
+}
+
+} // namespace
+
+DWORD WINAPI SetBrushOrg(HDC h, int x, int y)
+{
+    return moveOrigin(h, &DcAttributes::brushOrgX, &DcAttributes::brushOrgY, x, y, false);
+}
+DWORD WINAPI GetBrushOrg(HDC h)
+{
+    return readOrigin(h, &DcAttributes::brushOrgX, &DcAttributes::brushOrgY);
+}
+DWORD WINAPI SetWindowOrg(HDC h, int x, int y)
+{
+    return moveOrigin(h, &DcAttributes::windowOrgX, &DcAttributes::windowOrgY, x, y, false);
+}
+DWORD WINAPI GetWindowOrg(HDC h)
+{
+    return readOrigin(h, &DcAttributes::windowOrgX, &DcAttributes::windowOrgY);
+}
+DWORD WINAPI OffsetWindowOrg(HDC h, int dx, int dy)
+{
+    return moveOrigin(h, &DcAttributes::windowOrgX, &DcAttributes::windowOrgY, dx, dy, true);
+}
+DWORD WINAPI SetViewportOrg(HDC h, int x, int y)
+{
+    return moveOrigin(h, &DcAttributes::viewportOrgX, &DcAttributes::viewportOrgY, x, y, false);
+}
+DWORD WINAPI GetViewportOrg(HDC h)
+{
+    return readOrigin(h, &DcAttributes::viewportOrgX, &DcAttributes::viewportOrgY);
+}
+DWORD WINAPI OffsetViewportOrg(HDC h, int dx, int dy)
+{
+    return moveOrigin(h, &DcAttributes::viewportOrgX, &DcAttributes::viewportOrgY, dx, dy, true);
+}
+
+namespace {
+
+BOOL mapPoints(HDC handle, LPPOINT points, int count, int sign)
+{
+    Dc* d = dc(handle);
+    if (!d || !points)
+        return FALSE;
+    int dx = d->attrs.viewportOrgX - d->attrs.windowOrgX;
+    int dy = d->attrs.viewportOrgY - d->attrs.windowOrgY;
+    for (int i = 0; i < count; ++i) {
+        points[i].x = SHORT(points[i].x + sign * dx);
+        points[i].y = SHORT(points[i].y + sign * dy);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL WINAPI DPtoLP(HDC h, LPPOINT points, int count)
+{
+    return mapPoints(h, points, count, -1);
+}
+BOOL WINAPI LPtoDP(HDC h, LPPOINT points, int count)
+{
+    return mapPoints(h, points, count, 1);
+}

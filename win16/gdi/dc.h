@@ -1,0 +1,118 @@
+// Device contexts inside GDI: the surface a DC draws on, its clip in surface
+// coordinates and the mapping from logical coordinates.
+#pragma once
+
+#include "gdi_state.h"
+
+#include <algorithm>
+
+namespace win16::gdi {
+
+struct Surface {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0; // in pixels
+    bool mono = false;
+    bool screen = false;
+
+    uint32_t* row(int y) const { return pixels + ptrdiff_t(y) * stride; }
+};
+
+// A new DC with the default attributes and stock objects.
+HDC makeDc(DcKind kind);
+void destroyDc(HDC handle);
+// Selection bookkeeping: counts the DCs holding an object.
+void holdObject(HGDIOBJ object, HDC owner);
+void dropObject(HGDIOBJ object);
+void selectInto(HDC handle, HGDIOBJ object, HGDIOBJ& slot);
+
+Surface surfaceOf(Dc& dc);
+// The clip in surface coordinates: the surface, the visible region of a
+// screen DC and the DC's clip region.
+const Region& clipOf(Dc& dc);
+inline void invalidateClip(Dc& dc) { dc.effectiveValid = false; }
+
+// Logical to surface coordinates.
+inline int surfaceX(const Dc& dc, int x)
+{
+    return x - dc.attrs.windowOrgX + dc.attrs.viewportOrgX + dc.originX;
+}
+inline int surfaceY(const Dc& dc, int y)
+{
+    return y - dc.attrs.windowOrgY + dc.attrs.viewportOrgY + dc.originY;
+}
+// Logical rectangle to a surface box, ordered.
+Box surfaceBox(const Dc& dc, int left, int top, int right, int bottom);
+
+// Records drawing on the screen for takeDirtyRects.
+void markDrawn(const Dc& dc, const Box& box);
+
+inline Box intersection(const Box& a, const Box& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+inline Box boundingBox(const Box& a, const Box& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Calls f(Box) for each part of `box` (surface coordinates) inside `clip`;
+// returns the bounds of what it handed out.
+template <class F>
+Box forEachClipPart(const Region& clip, const Box& box, F&& f)
+{
+    Box drawn;
+    if (box.empty())
+        return drawn;
+    for (const pixman_box32_t& r : clip.rects()) {
+        Box part = intersection(box, Box {r.x1, r.y1, r.x2, r.y2});
+        if (part.empty())
+            continue;
+        f(part);
+        drawn = boundingBox(drawn, part);
+    }
+    return drawn;
+}
+
+// The same inside the DC's clip, marking the drawn area on the screen.
+template <class F>
+void forEachClipBox(Dc& dc, const Box& box, F&& f)
+{
+    Box drawn = forEachClipPart(clipOf(dc), box, f);
+    if (!drawn.empty())
+        markDrawn(dc, drawn);
+}
+
+// A clip test for single pixels (lines, glyphs): a plain bounds test when the
+// clip is one rectangle.
+class PixelClip {
+public:
+    explicit PixelClip(Dc& dc);
+    bool contains(int x, int y) const
+    {
+        if (x < m_bounds.left || x >= m_bounds.right || y < m_bounds.top || y >= m_bounds.bottom)
+            return false;
+        return m_rectangle || m_region->contains(x, y);
+    }
+    const Box& bounds() const { return m_bounds; }
+
+private:
+    const Region* m_region;
+    Box m_bounds;
+    bool m_rectangle;
+};
+
+// The DC's selected objects, never null (a DC always holds one of each).
+Pen& currentPen(Dc& dc);
+Brush& currentBrush(Dc& dc);
+const FontFace& currentFace(Dc& dc);
+const Font& currentFont(Dc& dc);
+
+} // namespace win16::gdi

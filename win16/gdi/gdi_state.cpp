@@ -1,0 +1,165 @@
+// The GDI handle table and the stock objects.
+#include "gdi_state.h"
+
+#include "win16/core/context.h"
+
+namespace win16::gdi {
+
+namespace {
+
+HANDLE makeStockPen(GdiState& s, int style, COLORREF color)
+{
+    HANDLE h = newObject(Kind::Pen);
+    s.pens[s.handles[h - kFirstHandle].index] = Pen {style, 0, color};
+    return h;
+}
+
+HANDLE makeStockBrush(GdiState& s, BrushStyle style, COLORREF color)
+{
+    HANDLE h = newObject(Kind::Brush);
+    Brush& b = s.brushes[s.handles[h - kFirstHandle].index];
+    b = Brush {};
+    b.style = style;
+    b.color = color;
+    return h;
+}
+
+HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE pitch)
+{
+    HANDLE h = newObject(Kind::Font);
+    Font& f = s.fonts[s.handles[h - kFirstHandle].index];
+    f.logFont = LOGFONT {};
+    f.logFont.lfHeight = SHORT(height);
+    f.logFont.lfWeight = SHORT(weight);
+    f.logFont.lfPitchAndFamily = pitch;
+    for (int i = 0; faceName[i] != 0 && i < LF_FACESIZE - 1; ++i)
+        f.logFont.lfFaceName[i] = faceName[i];
+    f.face = &matchFont(f.logFont);
+    return h;
+}
+
+void makeStockObjects(GdiState& s)
+{
+    s.stock[WHITE_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(255, 255, 255));
+    s.stock[LTGRAY_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(192, 192, 192));
+    s.stock[GRAY_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(128, 128, 128));
+    s.stock[DKGRAY_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(64, 64, 64));
+    s.stock[BLACK_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(0, 0, 0));
+    s.stock[NULL_BRUSH] = makeStockBrush(s, BrushStyle::Null, 0);
+    s.stock[WHITE_PEN] = makeStockPen(s, PS_SOLID, RGB(255, 255, 255));
+    s.stock[BLACK_PEN] = makeStockPen(s, PS_SOLID, RGB(0, 0, 0));
+    s.stock[NULL_PEN] = makeStockPen(s, PS_NULL, 0);
+    HANDLE fixed = makeStockFont(s, "Courier", 0, FW_NORMAL, FIXED_PITCH | FF_MODERN);
+    s.stock[OEM_FIXED_FONT] = fixed;
+    s.stock[ANSI_FIXED_FONT] = fixed;
+    s.stock[SYSTEM_FIXED_FONT] = fixed;
+    s.stock[ANSI_VAR_FONT] = makeStockFont(s, "MS Sans Serif", 0, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
+    s.stock[SYSTEM_FONT] = makeStockFont(s, "System", 0, FW_BOLD, VARIABLE_PITCH | FF_SWISS);
+    s.stock[DEVICE_DEFAULT_FONT] = s.stock[SYSTEM_FONT];
+
+    s.defaultBitmap = newObject(Kind::Bitmap);
+    Bitmap& b = s.bitmaps[s.handles[s.defaultBitmap - kFirstHandle].index];
+    b.width = b.height = 1;
+    b.mono = true;
+    b.pixels.assign(1, kWhite);
+
+    for (HANDLE h : s.stock)
+        if (h != 0)
+            s.handles[h - kFirstHandle].stock = true;
+    s.handles[s.defaultBitmap - kFirstHandle].stock = true;
+}
+
+template <class T>
+T* lookup(HANDLE handle, Kind kind, Pool<T>& pool)
+{
+    HandleEntry* e = entry(handle, kind);
+    return e ? &pool[e->index] : nullptr;
+}
+
+} // namespace
+
+GdiState& state()
+{
+    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
+    if (!s.initialized) {
+        s.initialized = true;
+        makeStockObjects(s);
+    }
+    return s;
+}
+
+HANDLE newObject(Kind kind)
+{
+    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
+    HANDLE handle = 0;
+    if (!s.freeHandles.empty()) {
+        handle = s.freeHandles.back();
+        s.freeHandles.pop_back();
+    } else {
+        if (s.handles.size() >= size_t(0xFFFF - kFirstHandle))
+            return 0;
+        s.handles.emplace_back();
+        handle = HANDLE(kFirstHandle + s.handles.size() - 1);
+    }
+    uint32_t index = 0;
+    switch (kind) {
+    case Kind::Pen: index = s.pens.acquire(); break;
+    case Kind::Brush: index = s.brushes.acquire(); break;
+    case Kind::Font: index = s.fonts.acquire(); break;
+    case Kind::Bitmap: index = s.bitmaps.acquire(); break;
+    case Kind::Region: index = s.regions.acquire(); break;
+    case Kind::Dc: index = s.dcs.acquire(); break;
+    case Kind::Free: break;
+    }
+    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, index, 0};
+    return handle;
+}
+
+void freeObject(HANDLE handle)
+{
+    GdiState& s = state();
+    HandleEntry& e = s.handles[handle - kFirstHandle];
+    switch (e.kind) {
+    case Kind::Pen: s.pens.release(e.index); break;
+    case Kind::Brush: s.brushes.release(e.index); break;
+    case Kind::Font: s.fonts.release(e.index); break;
+    case Kind::Bitmap: s.bitmaps.release(e.index); break;
+    case Kind::Region: s.regions.release(e.index); break;
+    case Kind::Dc: s.dcs.release(e.index); break;
+    case Kind::Free: return;
+    }
+    e = HandleEntry {};
+    s.freeHandles.push_back(handle);
+}
+
+HandleEntry* entry(HANDLE handle, Kind kind)
+{
+    GdiState& s = state();
+    if (handle < kFirstHandle || size_t(handle - kFirstHandle) >= s.handles.size())
+        return nullptr;
+    HandleEntry& e = s.handles[handle - kFirstHandle];
+    return e.kind == kind ? &e : nullptr;
+}
+
+Kind kindOf(HANDLE handle)
+{
+    GdiState& s = state();
+    if (handle < kFirstHandle || size_t(handle - kFirstHandle) >= s.handles.size())
+        return Kind::Free;
+    return s.handles[handle - kFirstHandle].kind;
+}
+
+Pen* pen(HANDLE handle) { return lookup(handle, Kind::Pen, state().pens); }
+Brush* brush(HANDLE handle) { return lookup(handle, Kind::Brush, state().brushes); }
+Font* font(HANDLE handle) { return lookup(handle, Kind::Font, state().fonts); }
+Bitmap* bitmap(HANDLE handle) { return lookup(handle, Kind::Bitmap, state().bitmaps); }
+RegionObject* region(HANDLE handle) { return lookup(handle, Kind::Region, state().regions); }
+Dc* dc(HANDLE handle) { return lookup(handle, Kind::Dc, state().dcs); }
+
+uint32_t toMono(uint32_t pixel)
+{
+    uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return (r * 30 + g * 59 + b * 11) >= 128 * 100 ? kWhite : 0;
+}
+
+} // namespace win16::gdi

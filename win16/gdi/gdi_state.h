@@ -1,0 +1,173 @@
+// The GDI module's state: the object table with its free lists, the screen
+// surface and the scratch rows the blitter reuses.
+#pragma once
+
+#include "win16/gdi/fonts.h"
+#include "win16/gdi/region.h"
+#include "win16/gdi.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace win16::gdi {
+
+enum class Kind : uint8_t { Free, Pen, Brush, Font, Bitmap, Region, Dc };
+
+// Pixels are 0x00RRGGBB; a monochrome surface holds only 0 and 0xFFFFFF.
+constexpr uint32_t kWhite = 0x00FFFFFF;
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    bool mono = true;
+    std::vector<uint32_t> pixels; // width * height, top-down
+    HDC selectedInto = 0;
+};
+
+struct Pen {
+    int style = PS_SOLID;
+    int width = 0;
+    COLORREF color = 0;
+};
+
+enum class BrushStyle { Solid, Null, Hatched, Pattern };
+
+struct Brush {
+    BrushStyle style = BrushStyle::Solid;
+    COLORREF color = 0;
+    int hatch = 0;
+    HBITMAP patternSource = 0; // what GetObject reports for a pattern brush
+    bool monoPattern = false;  // bits drawn in the DC's text and background colours
+    uint32_t pattern[8][8] = {};
+};
+
+struct Font {
+    LOGFONT logFont {};
+    const FontFace* face = nullptr;
+};
+
+struct RegionObject {
+    Region region;
+};
+
+enum class DcKind { Memory, Screen };
+
+// What SaveDC keeps.
+struct DcAttributes {
+    COLORREF textColor = 0;
+    COLORREF bkColor = 0x00FFFFFF;
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    int stretchMode = BLACKONWHITE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    HPEN pen = 0;
+    HBRUSH brush = 0;
+    HFONT font = 0;
+    HBITMAP bitmap = 0;
+    int posX = 0, posY = 0;
+    int brushOrgX = 0, brushOrgY = 0;
+    int windowOrgX = 0, windowOrgY = 0;
+    int viewportOrgX = 0, viewportOrgY = 0;
+    bool hasClip = false;
+    Region clip; // device coordinates
+};
+
+struct Dc {
+    DcKind kind = DcKind::Memory;
+    DcAttributes attrs;
+    std::vector<DcAttributes> saved;
+    int originX = 0, originY = 0; // screen DCs: device (0, 0) on the screen
+    Region visible;               // screen DCs, screen coordinates
+    Region effective;             // the clip in surface coordinates
+    bool effectiveValid = false;
+};
+
+// One kind's objects; freed slots are reused last-freed first so that the
+// steady state of create/delete allocates nothing.
+template <class T>
+class Pool {
+public:
+    uint32_t acquire()
+    {
+        if (m_free.empty()) {
+            m_items.emplace_back();
+            return uint32_t(m_items.size() - 1);
+        }
+        uint32_t index = m_free.back();
+        m_free.pop_back();
+        return index;
+    }
+    void release(uint32_t index) { m_free.push_back(index); }
+    T& operator[](uint32_t index) { return m_items[index]; }
+
+private:
+    std::deque<T> m_items; // a deque keeps references valid while it grows
+    std::vector<uint32_t> m_free;
+};
+
+struct HandleEntry {
+    Kind kind = Kind::Free;
+    bool stock = false;
+    uint32_t index = 0;
+    int selectCount = 0; // DCs holding it (bitmaps: at most one)
+};
+
+// Handles start above the small integers so that a stray index or id is
+// never taken for an object.
+constexpr HANDLE kFirstHandle = 0x0100;
+
+struct GdiState {
+    bool initialized = false;
+    std::vector<HandleEntry> handles; // handle - kFirstHandle
+    std::vector<HANDLE> freeHandles;
+    Pool<Pen> pens;
+    Pool<Brush> brushes;
+    Pool<Font> fonts;
+    Pool<Bitmap> bitmaps;
+    Pool<RegionObject> regions;
+    Pool<Dc> dcs;
+
+    HGDIOBJ stock[17] = {};
+    HBITMAP defaultBitmap = 0; // the 1 x 1 monochrome bitmap of a new memory DC
+
+    Bitmap screen; // mono = false
+    Region dirty;
+
+    std::vector<uint32_t> sourceRow, patternRow, sourceCopy; // blitter scratch
+};
+
+GdiState& state();
+
+// ---- handle table
+HANDLE newObject(Kind kind);
+void freeObject(HANDLE handle);
+HandleEntry* entry(HANDLE handle, Kind kind);
+Kind kindOf(HANDLE handle);
+
+Pen* pen(HANDLE handle);
+Brush* brush(HANDLE handle);
+Font* font(HANDLE handle);
+Bitmap* bitmap(HANDLE handle);
+RegionObject* region(HANDLE handle);
+Dc* dc(HANDLE handle);
+
+// ---- colours
+inline uint32_t toPixel(COLORREF c)
+{
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline COLORREF toColorRef(uint32_t p)
+{
+    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+}
+// Black or white, by intensity, for monochrome surfaces.
+uint32_t toMono(uint32_t pixel);
+// The pixel a colour becomes on a surface of the given kind.
+inline uint32_t pixelFor(COLORREF c, bool mono)
+{
+    return mono ? toMono(toPixel(c)) : toPixel(c);
+}
+
+} // namespace win16::gdi

@@ -1,0 +1,68 @@
+// Raster operations on rows of 32-bit pixels, and the realisation of a brush
+// for one DC.
+#pragma once
+
+#include "dc.h"
+
+namespace win16::gdi {
+
+// The ROP3 index: bit (P << 2 | S << 1 | D) of it is the result for those inputs.
+inline uint8_t ropIndex(DWORD rop)
+{
+    return uint8_t((rop >> 16) & 0xFF);
+}
+inline bool ropUsesSource(uint8_t r)
+{
+    return (((r >> 2) ^ r) & 0x33) != 0;
+}
+inline bool ropUsesPattern(uint8_t r)
+{
+    return (((r >> 4) ^ r) & 0x0F) != 0;
+}
+inline bool ropUsesDest(uint8_t r)
+{
+    return (((r >> 1) ^ r) & 0x55) != 0;
+}
+
+// Evaluates ROP3 index `r` on whole pixels.
+inline uint32_t rop3(uint8_t r, uint32_t p, uint32_t s, uint32_t d)
+{
+    uint32_t out = 0;
+    for (int i = 0; i < 8; ++i) {
+        if ((r >> i) & 1)
+            out |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return out & kWhite;
+}
+
+// d[i] = rop(p[i], s[i], d[i]); `s` or `p` may be null when unused.
+void applyRop(uint8_t r, uint32_t* d, const uint32_t* s, const uint32_t* p, int n);
+
+// A brush as 8 x 8 pixels for one DC and surface.
+struct RealizedBrush {
+    bool null = false;
+    bool solid = false;
+    uint32_t pixels[8][8] = {};
+};
+
+RealizedBrush realizeBrush(const Brush& brush, const Dc& dc, bool monoSurface);
+
+// One row of the pattern for surface row y, from surface column x, n pixels.
+void patternRow(const RealizedBrush& brush, const Dc& dc, int x, int y, int n, uint32_t* out);
+
+// PatBlt on a surface box (surface coordinates, clipped here).
+void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r);
+
+// Evaluates the binary raster operation of a pen.
+inline uint32_t rop2(int mode, uint32_t pen, uint32_t d)
+{
+    int table = mode - 1; // bit (P << 1 | D)
+    uint32_t out = 0;
+    if (table & 1) out |= ~pen & ~d;
+    if (table & 2) out |= ~pen & d;
+    if (table & 4) out |= pen & ~d;
+    if (table & 8) out |= pen & d;
+    return out & kWhite;
+}
+
+} // namespace win16::gdi

@@ -1,0 +1,90 @@
+// The screen surface, its dirty areas and the screen DCs of the window
+// manager; the icon blit USER draws icons and cursors with.
+#include "screen.h"
+
+#include "dc.h"
+
+namespace win16::gdi {
+
+void initScreen(int width, int height)
+{
+    GdiState& s = state();
+    s.screen.width = std::max(width, 1);
+    s.screen.height = std::max(height, 1);
+    s.screen.mono = false;
+    s.screen.pixels.assign(size_t(s.screen.width) * size_t(s.screen.height), 0);
+    s.dirty = Region(0, 0, s.screen.width, s.screen.height);
+}
+
+int screenWidth()
+{
+    return state().screen.width;
+}
+
+int screenHeight()
+{
+    return state().screen.height;
+}
+
+backend::PixelView screenPixels()
+{
+    const Bitmap& b = state().screen;
+    return {b.pixels.data(), b.width, b.height, b.width};
+}
+
+std::vector<backend::ScreenRect> takeDirtyRects()
+{
+    GdiState& s = state();
+    std::vector<backend::ScreenRect> rects;
+    for (const pixman_box32_t& b : s.dirty.rects())
+        rects.push_back({b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1});
+    s.dirty.clear();
+    return rects;
+}
+
+HDC createScreenDc(int originX, int originY, const Region& visible)
+{
+    HDC handle = makeDc(DcKind::Screen);
+    if (handle)
+        setScreenDcArea(handle, originX, originY, visible);
+    return handle;
+}
+
+void setScreenDcArea(HDC handle, int originX, int originY, const Region& visible)
+{
+    Dc* d = dc(handle);
+    if (!d || d->kind != DcKind::Screen)
+        return;
+    d->originX = originX;
+    d->originY = originY;
+    d->visible = visible;
+    invalidateClip(*d);
+}
+
+void deleteScreenDc(HDC handle)
+{
+    destroyDc(handle);
+}
+
+void drawMaskedImage(HDC handle, int x, int y, int width, int height, std::span<const uint32_t> colour,
+                     std::span<const uint8_t> mask)
+{
+    Dc* d = dc(handle);
+    size_t need = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
+    if (!d || colour.size() < need || mask.size() < need)
+        return;
+    Surface surface = surfaceOf(*d);
+    int left = surfaceX(*d, x), top = surfaceY(*d, y);
+    forEachClipBox(*d, {left, top, left + width, top + height}, [&](const Box& part) {
+        for (int py = part.top; py < part.bottom; ++py) {
+            uint32_t* row = surface.row(py);
+            size_t at = size_t(py - top) * size_t(width) + size_t(part.left - left);
+            for (int px = part.left; px < part.right; ++px, ++at) {
+                uint32_t c = surface.mono ? toMono(colour[at]) : colour[at] & kWhite;
+                row[px] = ((mask[at] ? row[px] : 0) ^ c) & kWhite;
+            }
+        }
+    });
+}
+
+} // namespace win16::gdi

@@ -1,0 +1,296 @@
+// Lines and shapes: MoveTo, LineTo, Polyline, Rectangle, Ellipse, and the
+// rectangle fills that are USER's on the platform (FillRect, FrameRect,
+// InvertRect, DrawFocusRect).
+//
+// LineTo leaves out its end point. Pens wider than one pixel draw a square
+// at each point of the line; styled pens (dash, dot) are one pixel wide and
+// fill their gaps with the background colour in OPAQUE mode.
+// FIXME: Ellipse takes a one-pixel pen whatever the pen's width.
+#include "raster.h"
+
+#include <cmath>
+
+using namespace win16::gdi;
+
+namespace {
+
+// On/off run lengths of the styled pens.
+std::span<const int> dashPattern(int style)
+{
+    static constexpr int dash[] = {18, 6}, dot[] = {3, 3}, dashDot[] = {9, 6, 3, 6},
+                         dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PS_DASH: return dash;
+    case PS_DOT: return dot;
+    case PS_DASHDOT: return dashDot;
+    case PS_DASHDOTDOT: return dashDotDot;
+    default: return {};
+    }
+}
+
+class LinePainter {
+public:
+    LinePainter(Dc& dc, const Pen& pen)
+        : m_dc(dc)
+        , m_surface(surfaceOf(dc))
+        , m_clip(dc)
+        , m_pixel(pixelFor(pen.color, m_surface.mono))
+        , m_gap(pixelFor(dc.attrs.bkColor, m_surface.mono))
+        , m_width(std::max(pen.width, 1))
+        , m_dashes(m_width == 1 ? dashPattern(pen.style) : std::span<const int>())
+        , m_opaqueGaps(dc.attrs.bkMode == OPAQUE)
+    {
+    }
+    ~LinePainter()
+    {
+        if (!m_drawn.empty())
+            markDrawn(m_dc, m_drawn);
+    }
+
+    // Surface coordinates, end point excluded.
+    void line(int x0, int y0, int x1, int y1)
+    {
+        int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+        int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
+        bool xMajor = dx >= dy;
+        int steps = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+        int error = 0, x = x0, y = y0;
+        for (int i = 0; i < steps; ++i) {
+            point(x, y);
+            error += 2 * minor;
+            if (error > steps) {
+                (xMajor ? y : x) += xMajor ? sy : sx;
+                error -= 2 * steps;
+            }
+            (xMajor ? x : y) += xMajor ? sx : sy;
+        }
+    }
+
+private:
+    void point(int x, int y)
+    {
+        uint32_t pixel = m_pixel;
+        if (!m_dashes.empty()) {
+            bool on = advanceDash();
+            if (!on && !m_opaqueGaps)
+                return;
+            pixel = on ? m_pixel : m_gap;
+        }
+        int half = (m_width - 1) / 2;
+        for (int py = y - half; py < y - half + m_width; ++py)
+            for (int px = x - half; px < x - half + m_width; ++px)
+                plot(px, py, pixel);
+    }
+
+    bool advanceDash()
+    {
+        bool on = m_dashIndex % 2 == 0;
+        if (++m_dashCount >= m_dashes[m_dashIndex]) {
+            m_dashCount = 0;
+            m_dashIndex = (m_dashIndex + 1) % int(m_dashes.size());
+        }
+        return on;
+    }
+
+    void plot(int x, int y, uint32_t pixel)
+    {
+        if (!m_clip.contains(x, y))
+            return;
+        uint32_t& d = m_surface.row(y)[x];
+        d = m_dc.attrs.rop2 == R2_COPYPEN ? pixel : rop2(m_dc.attrs.rop2, pixel, d);
+        m_drawn = m_drawn.empty() ? Box {x, y, x + 1, y + 1}
+                                  : Box {std::min(m_drawn.left, x), std::min(m_drawn.top, y),
+                                         std::max(m_drawn.right, x + 1), std::max(m_drawn.bottom, y + 1)};
+    }
+
+    Dc& m_dc;
+    Surface m_surface;
+    PixelClip m_clip;
+    uint32_t m_pixel, m_gap;
+    int m_width;
+    std::span<const int> m_dashes;
+    bool m_opaqueGaps;
+    int m_dashIndex = 0, m_dashCount = 0;
+    Box m_drawn;
+};
+
+void drawPolyline(Dc& d, const POINT* points, int count)
+{
+    const Pen& pen = currentPen(d);
+    if (pen.style == PS_NULL || count < 2)
+        return;
+    LinePainter painter(d, pen);
+    for (int i = 1; i < count; ++i)
+        painter.line(surfaceX(d, points[i - 1].x), surfaceY(d, points[i - 1].y), surfaceX(d, points[i].x),
+                     surfaceY(d, points[i].y));
+}
+
+void fillWithBrush(Dc& d, const Box& box, const Brush& brush, uint8_t rop)
+{
+    patBox(d, box, realizeBrush(brush, d, surfaceOf(d).mono), rop);
+}
+
+Box logicalBox(Dc& d, LPCRECT rect)
+{
+    if (rect->right <= rect->left || rect->bottom <= rect->top)
+        return {};
+    return surfaceBox(d, rect->left, rect->top, rect->right, rect->bottom);
+}
+
+// The four one-pixel sides of a box, corners once.
+void forEachSide(const Box& b, int thickX, int thickY, const auto& f)
+{
+    if (b.empty())
+        return;
+    f(Box {b.left, b.top, b.right, std::min(b.top + thickY, b.bottom)});
+    if (b.bottom - thickY > b.top + thickY)
+        f(Box {b.left, b.bottom - thickY, b.right, b.bottom});
+    Box middle {b.left, b.top + thickY, b.right, b.bottom - thickY};
+    if (middle.empty())
+        return;
+    f(Box {middle.left, middle.top, std::min(middle.left + thickX, middle.right), middle.bottom});
+    if (middle.right - thickX > middle.left + thickX)
+        f(Box {middle.right - thickX, middle.top, middle.right, middle.bottom});
+}
+
+// Half-open span [left, right) of the ellipse inside box `b` on row y.
+bool ellipseSpan(const Box& b, int y, double shrink, int& left, int& right)
+{
+    double a = b.width() / 2.0 - shrink, c = b.height() / 2.0 - shrink;
+    if (a <= 0 || c <= 0)
+        return false;
+    double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+    double t = (y + 0.5 - cy) / c;
+    if (t * t > 1.0)
+        return false;
+    double half = a * std::sqrt(1.0 - t * t);
+    left = int(std::lround(cx - half));
+    right = int(std::lround(cx + half));
+    return right > left;
+}
+
+} // namespace
+
+DWORD WINAPI MoveTo(HDC handle, int x, int y)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return 0;
+    DWORD old = DWORD(MAKELONG(WORD(d->attrs.posX), WORD(d->attrs.posY)));
+    d->attrs.posX = x;
+    d->attrs.posY = y;
+    return old;
+}
+
+DWORD WINAPI GetCurrentPosition(HDC handle)
+{
+    Dc* d = dc(handle);
+    return d ? DWORD(MAKELONG(WORD(d->attrs.posX), WORD(d->attrs.posY))) : 0;
+}
+
+BOOL WINAPI LineTo(HDC handle, int x, int y)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return FALSE;
+    POINT points[2] = {{SHORT(d->attrs.posX), SHORT(d->attrs.posY)}, {SHORT(x), SHORT(y)}};
+    drawPolyline(*d, points, 2);
+    d->attrs.posX = x;
+    d->attrs.posY = y;
+    return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC handle, const POINT* points, int count)
+{
+    Dc* d = dc(handle);
+    if (!d || !points || count < 2)
+        return FALSE;
+    drawPolyline(*d, points, count);
+    return TRUE;
+}
+
+BOOL WINAPI Rectangle(HDC handle, int left, int top, int right, int bottom)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return FALSE;
+    const Pen& pen = currentPen(*d);
+    bool outline = pen.style != PS_NULL;
+    // Without a pen the platform fills one pixel less to the right and bottom.
+    Box inside = outline ? surfaceBox(*d, left + 1, top + 1, right - 1, bottom - 1)
+                         : surfaceBox(*d, left, top, right - 1, bottom - 1);
+    fillWithBrush(*d, inside, currentBrush(*d), 0xF0);
+    if (outline) {
+        POINT ring[5] = {{SHORT(left), SHORT(top)}, {SHORT(right - 1), SHORT(top)},
+                         {SHORT(right - 1), SHORT(bottom - 1)}, {SHORT(left), SHORT(bottom - 1)},
+                         {SHORT(left), SHORT(top)}};
+        drawPolyline(*d, ring, 5);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom)
+{
+    Dc* d = dc(handle);
+    if (!d)
+        return FALSE;
+    Box b = surfaceBox(*d, left, top, right, bottom);
+    bool outline = currentPen(*d).style != PS_NULL;
+    RealizedBrush fill = realizeBrush(currentBrush(*d), *d, surfaceOf(*d).mono);
+    RealizedBrush edge = realizeBrush(Brush {BrushStyle::Solid, currentPen(*d).color}, *d, surfaceOf(*d).mono);
+    for (int y = b.top; y < b.bottom; ++y) {
+        int l = 0, r = 0, il = 0, ir = 0;
+        if (!ellipseSpan(b, y, 0, l, r))
+            continue;
+        bool hasInside = ellipseSpan(b, y, outline ? 1.0 : 0.0, il, ir);
+        if (!hasInside || !outline) {
+            patBox(*d, {l, y, r, y + 1}, outline ? edge : fill, 0xF0);
+            continue;
+        }
+        patBox(*d, {l, y, il, y + 1}, edge, 0xF0);
+        patBox(*d, {il, y, ir, y + 1}, fill, 0xF0);
+        patBox(*d, {ir, y, r, y + 1}, edge, 0xF0);
+    }
+    return TRUE;
+}
+
+int WINAPI FillRect(HDC handle, LPCRECT rect, HBRUSH brushHandle)
+{
+    Dc* d = dc(handle);
+    Brush* b = brush(brushHandle);
+    if (!d || !rect || !b)
+        return 0;
+    fillWithBrush(*d, logicalBox(*d, rect), *b, 0xF0);
+    return 1;
+}
+
+int WINAPI FrameRect(HDC handle, LPCRECT rect, HBRUSH brushHandle)
+{
+    Dc* d = dc(handle);
+    Brush* b = brush(brushHandle);
+    if (!d || !rect || !b)
+        return 0;
+    RealizedBrush realized = realizeBrush(*b, *d, surfaceOf(*d).mono);
+    forEachSide(logicalBox(*d, rect), 1, 1, [&](const Box& side) { patBox(*d, side, realized, 0xF0); });
+    return 1;
+}
+
+void WINAPI InvertRect(HDC handle, LPCRECT rect)
+{
+    Dc* d = dc(handle);
+    if (d && rect)
+        patBox(*d, logicalBox(*d, rect), RealizedBrush {}, 0x55);
+}
+
+void WINAPI DrawFocusRect(HDC handle, LPCRECT rect)
+{
+    Dc* d = dc(handle);
+    if (!d || !rect)
+        return;
+    // Every other pixel, XORed, so a second call takes it away again.
+    RealizedBrush dots;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            dots.pixels[y][x] = (x + y) % 2 == 0 ? kWhite : 0;
+    forEachSide(logicalBox(*d, rect), 1, 1, [&](const Box& side) { patBox(*d, side, dots, 0x5A); });
+}
