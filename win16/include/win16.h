@@ -6,6 +6,4 @@
 #include "win16/res.h"
 #include "win16/gdi.h"
 #include "win16/user.h"
-#if __has_include("win16/commdlg.h")
 #include "win16/commdlg.h"
-#endif
