@@ -99,9 +99,8 @@ TEST(KeyNames, EveryPrintableAsciiCharacterHasAKeyThatTypesIt)
     for (int ch = 0x20; ch < 0x7F; ++ch) {
         auto chord = keyForChar(static_cast<unsigned char>(ch));
         ASSERT_TRUE(chord.has_value()) << "char " << ch;
-        bool shifted = chord->modifiers & ModShift;
-        EXPECT_EQ(typedChar(chord->virtualKey, shifted), ch)
-            << "char " << ch << " via vk " << chord->virtualKey << " shift " << shifted;
+        EXPECT_EQ(typedChar(chord->virtualKey, chord->modifiers), ch)
+            << "char " << ch << " via vk " << chord->virtualKey << " mods " << chord->modifiers;
     }
 }
 
@@ -109,8 +108,8 @@ TEST(KeyNames, KeysWithoutCharactersTypeNone)
 {
     EXPECT_FALSE(keyForChar('\n').has_value());
     EXPECT_FALSE(keyForChar(0xE9).has_value());
-    EXPECT_EQ(typedChar(vk::Left, false), 0);
-    EXPECT_EQ(typedChar(vk::Return, false), 0);
+    EXPECT_EQ(typedChar(vk::Left, 0), 0);
+    EXPECT_EQ(typedChar(vk::Return, 0), 0);
 }
 
 } // namespace

@@ -111,8 +111,9 @@ unsigned char keyDownChar(int virtualKey, unsigned modifiers)
     }
 }
 
-unsigned char typedChar(int virtualKey, bool shifted)
+unsigned char typedChar(int virtualKey, unsigned modifiers)
 {
+    bool shifted = modifiers & ModShift;
     if (isLetter(virtualKey))
         return static_cast<unsigned char>(shifted ? virtualKey : virtualKey - 'A' + 'a');
     for (const auto& key : kTypedKeys) {

@@ -30,9 +30,10 @@ constexpr int Oem4 = 0xDB, Oem5 = 0xDC, Oem6 = 0xDD, Oem7 = 0xDE;
 // The `ch` of a KeyDown of `virtualKey` with `modifiers` held (see Event).
 unsigned char keyDownChar(int virtualKey, unsigned modifiers);
 
-// The character a US keyboard types for the key, with or without Shift;
-// 0 when the key types none (only printable characters, 0x20 to 0x7E).
-unsigned char typedChar(int virtualKey, bool shifted);
+// The character a US keyboard types for the key with Shift held or not (the
+// other modifiers are not looked at); 0 when the key types none (only
+// printable characters, 0x20 to 0x7E).
+unsigned char typedChar(int virtualKey, unsigned modifiers);
 
 // A key and the modifiers held with it.
 struct KeyChord {

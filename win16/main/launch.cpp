@@ -50,7 +50,12 @@ int runHeadless(const LaunchOptions& options, WinMainFunction winMain, const std
     backend::Harness harness(options.width, options.height);
     backend::queueScript(harness, script);
     try {
-        return callWinMain(winMain, options.commandLine);
+        int exitCode = callWinMain(winMain, options.commandLine);
+        if (harness.stepsLeft() == 0)
+            return exitCode;
+        // Commands that never ran checked nothing: that is no pass.
+        std::fprintf(stderr, "%s: the program ended with %zu script commands not run\n",
+            options.script.c_str(), harness.stepsLeft());
     } catch (const backend::ScriptFailure& failure) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), failure.line(), failure.what());
     } catch (const std::exception& error) {

@@ -151,7 +151,7 @@ void Harness::key(const KeyChord& chord)
     keyEvent(EventType::KeyDown, chord.virtualKey, keyDownChar(chord.virtualKey, chord.modifiers),
         chord.modifiers);
     if (!(chord.modifiers & (ModControl | ModAlt))) {
-        unsigned char typed = typedChar(chord.virtualKey, chord.modifiers & ModShift);
+        unsigned char typed = typedChar(chord.virtualKey, chord.modifiers);
         if (typed)
             keyEvent(EventType::Char, 0, typed, chord.modifiers);
     }
