@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -155,6 +156,11 @@ const Join kJoins[] = {
     {0x0A04, 0x0A04, false}, {0x0B00, 0x0B01, false}, {0x0B03, 0x0B03, false}, {0x0B03, 0x0B03, true},
     {0x0B02, 0x0B03, false}, {0x0B03, 0x0B04, false}, {0x0B05, 0x0B05, false}, {0x0001, 0x0001, false},
 };
+
+void PrintTo(const Join& j, std::ostream* out)
+{
+    *out << std::hex << "0x" << j.first << (j.vertical ? " above 0x" : " left of 0x") << j.second;
+}
 
 class Joins : public Sheet, public ::testing::WithParamInterface<Join> {
 protected:
