@@ -209,8 +209,9 @@ TEST_P(Dialogs, TemplateMatchesItsLayout)
         EXPECT_EQ(got.id, want.id) << at;
         EXPECT_EQ(got.className, want.className) << at;
         EXPECT_EQ(got.style, want.style) << at << std::hex << ": style 0x" << got.style;
-        if (want.text != nullptr)
+        if (want.text != nullptr) {
             EXPECT_EQ(got.text, want.text) << at;
+        }
         EXPECT_EQ((std::vector<int>{got.x, got.y, got.cx, got.cy}), (std::vector<int>{want.x, want.y, want.cx, want.cy}))
             << at;
     }
