@@ -87,6 +87,11 @@ void vLine(HDC dc, int x, int y0, int y1, COLORREF colour)
     fillRect(dc, line, colour);
 }
 
+void moveToBottom(HWND window)
+{
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void notifyParent(HWND control, WORD code)
 {
     HWND parent = GetParent(control);

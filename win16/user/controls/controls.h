@@ -90,6 +90,10 @@ void frameRect(HDC dc, const RECT& rect, COLORREF colour);
 void hLine(HDC dc, int x0, int x1, int y, COLORREF colour);
 void vLine(HDC dc, int x, int y0, int y1, COLORREF colour);
 
+// New windows go on top of their siblings; the dialog manager keeps its
+// controls in creation order from the top (the order Tab follows).
+void moveToBottom(HWND window);
+
 // Sends WM_COMMAND (id, MAKELONG(control, code)) to the control's parent.
 void notifyParent(HWND control, WORD code);
 

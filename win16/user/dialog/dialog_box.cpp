@@ -98,6 +98,7 @@ bool createItems(HWND dialog, const res::DialogTemplate& dialogTemplate, const U
                                       static_cast<HMENU>(item.id), instance, nullptr);
         if (!control)
             return false;
+        controls::moveToBottom(control);
         if (font)
             SendMessage(control, WM_SETFONT, font, 0);
     }

@@ -125,6 +125,7 @@ HWND createBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const Layout
     HWND label = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | SS_NOPREFIX | align,
                               layout.text.left, layout.text.top, layout.text.right - layout.text.left,
                               layout.text.bottom - layout.text.top, box, static_cast<HMENU>(kTextId), 0, nullptr);
+    controls::moveToBottom(label);
     SendMessage(label, WM_SETFONT, font, 0);
     return box;
 }
@@ -141,6 +142,7 @@ void createButtons(HWND box, UINT style, const Layout& layout)
         HWND button = CreateWindow("BUTTON", buttons[i].text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | group | kind,
                                    r.left, r.top, r.right - r.left, r.bottom - r.top, box,
                                    static_cast<HMENU>(buttons[i].id), 0, nullptr);
+        controls::moveToBottom(button);
         SendMessage(button, WM_SETFONT, font, 0);
     }
     SendMessage(box, DM_SETDEFID, buttons[static_cast<size_t>(defaultButton)].id, 0);

@@ -1,0 +1,5 @@
+// Ids of the dialog tests' resources.
+#define DLG_TEXT 103
+#define DLG_PREFS 104
+#define DLG_LISTS 110
+#define DLG_SYSFONT 111

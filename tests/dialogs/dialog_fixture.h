@@ -1,0 +1,47 @@
+// Shared parts of the dialog tests: a dialog procedure that logs commands
+// and ends on OK and Cancel, and small lookups for the steps.
+#pragma once
+
+#include "data/dialogs_ids.h"
+#include "win16/backend/headless/harness.h"
+#include "win16/core/context.h"
+#include "win16.h"
+#include "win16/layer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dialogs_test {
+
+// The one record of the little program under test, reset by each test.
+struct Run {
+    HWND dialog = 0;
+    std::vector<std::pair<WPARAM, WORD>> commands; // id, notification code
+};
+extern Run run;
+
+BOOL CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static int runDialog(int id, HWND owner = 0);
+    // A visible top-level window to own dialogs and message boxes.
+    static HWND makeOwner();
+};
+
+// Lookups for the steps.
+int focusedId();
+LONG buttonKind(int id);
+std::string itemText(int id);
+size_t commandsOf(int id);
+RECT rectInDialog(HWND dialog, int id);
+POINT centreOf(HWND window);
+std::string describe(const RECT& rect);
+
+} // namespace dialogs_test

@@ -1,0 +1,394 @@
+// The dialog manager driven whole, with idle steps: templates placed in
+// dialog units, Tab order, group arrows, the default push button, Enter,
+// Escape, mnemonics, edit fields and the clipboard.
+#include "dialog_fixture.h"
+
+namespace dialogs_test {
+namespace {
+
+using win16::backend::Harness;
+
+TEST_F(DialogTest, TemplateIsPlacedAndSizedInDialogUnits)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        HWND dialog = run.dialog;
+        ASSERT_NE(dialog, 0);
+        RECT units{4, 8, 4, 8};
+        MapDialogRect(dialog, &units);
+        EXPECT_EQ(units.left, 6) << "MS Sans Serif 8 has base units 6 x 13";
+        EXPECT_EQ(units.top, 13);
+        RECT window;
+        GetWindowRect(dialog, &window);
+        EXPECT_EQ(window.left, 85 * 6 / 4);
+        EXPECT_EQ(window.top, 41 * 13 / 8);
+        RECT client;
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client.right, 201 * 6 / 4);
+        EXPECT_EQ(client.bottom, 120 * 13 / 8);
+        struct Item {
+            int id, x, y, cx, cy;
+        };
+        const Item items[] = {
+            {701, 8, 18, 185, 55}, {702, 65, 80, 33, 11}, {703, 160, 80, 33, 11},
+            {IDOK, 52, 98, 46, 16}, {IDCANCEL, 103, 98, 46, 16},
+        };
+        for (const Item& item : items) {
+            RECT got = rectInDialog(dialog, item.id);
+            RECT expected{static_cast<SHORT>(item.x * 6 / 4), static_cast<SHORT>(item.y * 13 / 8),
+                          static_cast<SHORT>(item.x * 6 / 4 + item.cx * 6 / 4),
+                          static_cast<SHORT>(item.y * 13 / 8 + item.cy * 13 / 8)};
+            EXPECT_EQ(describe(got), describe(expected)) << "item " << item.id;
+        }
+        EXPECT_EQ(SendDlgItemMessage(dialog, IDOK, WM_GETFONT, 0, 0), SendMessage(dialog, WM_GETFONT, 0, 0));
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, WithoutSetFontTheSystemFontGivesTheUnits)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        DWORD base = GetDialogBaseUnits();
+        RECT client;
+        GetClientRect(run.dialog, &client);
+        EXPECT_EQ(client.right, 100 * LOWORD(base) / 4);
+        EXPECT_EQ(client.bottom, 40 * HIWORD(base) / 8);
+        h.key("enter");
+    });
+    EXPECT_EQ(runDialog(DLG_SYSFONT), IDOK);
+}
+
+TEST_F(DialogTest, TabAndShiftTabVisitTheTabStopsInOrder)
+{
+    Harness h(640, 480);
+    const int order[] = {701, 702, 703, IDOK, IDCANCEL, 701};
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 701) << "the first tab stop has the focus";
+        h.key("tab");
+    });
+    for (int i = 1; i < 6; ++i) {
+        h.step([expected = order[i]](Harness& h) {
+            EXPECT_EQ(focusedId(), expected);
+            h.key("tab");
+        });
+    }
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 702);
+        h.key("shift+tab");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 701);
+        h.key("shift+tab");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), IDCANCEL) << "Shift+Tab wraps to the last tab stop";
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, DefaultPushButtonFollowsTheFocus)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        EXPECT_EQ(buttonKind(IDOK), BS_DEFPUSHBUTTON);
+        EXPECT_EQ(buttonKind(IDCANCEL), BS_PUSHBUTTON);
+        EXPECT_EQ(SendMessage(run.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+        h.key("shift+tab");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), IDCANCEL);
+        EXPECT_EQ(buttonKind(IDCANCEL), BS_DEFPUSHBUTTON) << "the focused push button is default";
+        EXPECT_EQ(buttonKind(IDOK), BS_PUSHBUTTON);
+        h.key("tab");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 701);
+        EXPECT_EQ(buttonKind(IDOK), BS_DEFPUSHBUTTON) << "away from buttons, the default id's button";
+        EXPECT_EQ(buttonKind(IDCANCEL), BS_PUSHBUTTON);
+        h.key("shift+tab");
+    });
+    h.step([](Harness& h) { h.key("enter"); });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL) << "Enter presses the focused push button";
+}
+
+TEST_F(DialogTest, EnterPressesTheDefaultButtonUnlessTheFieldWantsIt)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        h.type("ab");
+        h.key("enter");
+        h.type("cd");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(701), "ab\r\ncd") << "ES_WANTRETURN keeps Enter";
+        h.key("tab");
+        h.key("enter");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDOK);
+    EXPECT_EQ(commandsOf(IDOK), 1u);
+}
+
+TEST_F(DialogTest, SetDefIdMovesTheDefaultButton)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SendMessage(run.dialog, DM_SETDEFID, IDCANCEL, 0);
+        EXPECT_EQ(SendMessage(run.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDCANCEL, DC_HASDEFID));
+        EXPECT_EQ(buttonKind(IDCANCEL), BS_DEFPUSHBUTTON);
+        EXPECT_EQ(buttonKind(IDOK), BS_PUSHBUTTON);
+        h.key("tab");
+        h.key("enter");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, MnemonicsOfStaticTextsMoveToTheNextControl)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+v"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 703);
+        h.key("alt+h");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 702);
+        h.key("alt+t");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 701);
+        h.key("shift+tab");
+    });
+    h.step([](Harness& h) {
+        // A button does not take characters: a plain letter is a mnemonic.
+        EXPECT_EQ(focusedId(), IDCANCEL);
+        h.type("h");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 702);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, ArrowsMoveWithinAGroupAndCheckAutoRadioButtons)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        CheckRadioButton(run.dialog, 1407, 1409, 1407);
+        EXPECT_EQ(focusedId(), 1407);
+        h.key("down");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 1409);
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1409), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1407), 0u);
+        EXPECT_EQ(commandsOf(1409), 1u) << "the radio button reported its click";
+        h.key("down");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 1413) << "the push button is in the radios' group";
+        EXPECT_EQ(buttonKind(1413), BS_DEFPUSHBUTTON);
+        h.key("down");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 1407) << "the group wraps";
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1407), 1u);
+        h.key("up");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 1413);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_PREFS), IDCANCEL);
+}
+
+TEST_F(DialogTest, CheckBoxByKeyboardAndByMnemonic)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 0u);
+        h.key("alt+t");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 1411);
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 1u);
+        h.key("space");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 0u);
+        EXPECT_EQ(commandsOf(1411), 2u);
+        h.key("enter");
+    });
+    EXPECT_EQ(runDialog(DLG_PREFS), IDOK);
+}
+
+TEST_F(DialogTest, MouseOnlyRun)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT p = centreOf(GetDlgItem(run.dialog, 1409));
+        h.click(p.x, p.y);
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1409), 1u);
+        EXPECT_EQ(focusedId(), 1409);
+        POINT p = centreOf(GetDlgItem(run.dialog, 1411));
+        h.click(p.x, p.y);
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 1u);
+        POINT p = centreOf(GetDlgItem(run.dialog, IDOK));
+        // Pressed and dragged off, the button does not click.
+        h.press(p.x, p.y);
+        h.move(p.x, p.y + 60);
+        h.release(p.x, p.y + 60);
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(commandsOf(IDOK), 0u);
+        POINT p = centreOf(GetDlgItem(run.dialog, IDOK));
+        h.click(p.x, p.y);
+    });
+    EXPECT_EQ(runDialog(DLG_PREFS), IDOK);
+}
+
+TEST_F(DialogTest, EditFieldKeysAndClipboard)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        h.key("tab");
+        h.type("1234");
+        h.key("left left shift+home");
+        h.key("ctrl+c");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(h.backend().clipboardText(), "12");
+        DWORD sel = SendDlgItemMessage(run.dialog, 702, EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 0);
+        EXPECT_EQ(HIWORD(sel), 2);
+        h.key("delete");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "34");
+        h.key("end shift+ins");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "3412");
+        h.key("home shift+right shift+del");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "412");
+        EXPECT_EQ(h.backend().clipboardText(), "3");
+        h.key("tab");
+    });
+    h.step([](Harness& h) {
+        // Tab into a field selects its text; paste replaces it.
+        SetDlgItemText(run.dialog, 703, "99");
+        h.key("shift+tab tab ctrl+v");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(703), "3");
+        h.key("backspace");
+        h.type("18");
+    });
+    h.step([](Harness& h) {
+        BOOL translated = FALSE;
+        EXPECT_EQ(GetDlgItemInt(run.dialog, 703, &translated, FALSE), 18u);
+        EXPECT_TRUE(translated);
+        EXPECT_TRUE(SendDlgItemMessage(run.dialog, 703, EM_GETMODIFY, 0, 0));
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, MultiLineFieldLines)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        h.type("one two");
+        h.key("enter");
+        h.type("three");
+        h.key("ctrl+left");
+        h.type("X");
+    });
+    h.step([](Harness& h) {
+        HWND edit = GetDlgItem(run.dialog, 701);
+        EXPECT_EQ(itemText(701), "one two\r\nXthree");
+        EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT, 0, 0), 2);
+        EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 1, 0), 9);
+        EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 9, 0), 6);
+        char line[16] = {};
+        line[0] = sizeof line;
+        LRESULT copied = SendMessage(edit, EM_GETLINE, 0, lParamFromPointer(line));
+        EXPECT_EQ(std::string(line, static_cast<size_t>(copied)), "one two");
+        h.key("ctrl+home shift+end");
+    });
+    h.step([](Harness& h) {
+        DWORD sel = SendDlgItemMessage(run.dialog, 701, EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 0);
+        EXPECT_EQ(HIWORD(sel), 7);
+        SendDlgItemMessage(run.dialog, 701, EM_REPLACESEL, 0, lParamFromText("1"));
+        EXPECT_EQ(itemText(701), "1\r\nXthree");
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, DlgItemIntThroughTheEditFields)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        struct Case {
+            const char* text;
+            BOOL isSigned;
+            bool translated;
+            UINT value;
+        };
+        const Case cases[] = {
+            {"25", FALSE, true, 25}, {"", FALSE, false, 0}, {"0", FALSE, true, 0},
+            {"-1", FALSE, false, 0}, {"-1", TRUE, true, 0xFFFF}, {"x1", FALSE, false, 0},
+            {"70000", FALSE, false, 0}, {" 7 ", FALSE, true, 7},
+        };
+        for (const Case& c : cases) {
+            SetDlgItemText(run.dialog, 702, c.text);
+            BOOL translated = 2;
+            UINT value = GetDlgItemInt(run.dialog, 702, &translated, c.isSigned);
+            EXPECT_EQ(translated != FALSE, c.translated) << "\"" << c.text << "\"";
+            EXPECT_EQ(value, c.value) << "\"" << c.text << "\"";
+        }
+        SetDlgItemInt(run.dialog, 703, 26, FALSE);
+        EXPECT_EQ(itemText(703), "26");
+        SetDlgItemInt(run.dialog, 703, static_cast<UINT>(-5), TRUE);
+        EXPECT_EQ(itemText(703), "-5");
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns)
+{
+    Harness h(640, 480);
+    HWND owner = makeOwner();
+    h.step([owner](Harness& h) {
+        EXPECT_FALSE(IsWindowEnabled(owner));
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT, owner), IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(DialogTest, CloseBoxAnswersAsCancel)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SendMessage(run.dialog, WM_CLOSE, 0, 0);
+        h.advance(1);
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+} // namespace
+} // namespace dialogs_test
