@@ -3,7 +3,9 @@
 #include "output.h"
 #include "script_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <fstream>
 #include <sstream>
 
@@ -367,6 +369,36 @@ TEST_F(CompilerProgram, GoodScriptWritesSourceAndDepfile)
 TEST(CompilerUsage, BadArgumentsExitNonZero)
 {
     EXPECT_NE(std::system((std::string(WIN16RC_PATH) + " 2>/dev/null").c_str()), 0);
+}
+
+} // namespace
+
+namespace {
+
+using CompilerRobustness = ScriptFixture;
+
+// Mangled scripts end in a located error or compile; nothing else escapes.
+TEST_F(CompilerRobustness, MangledScriptsFailCleanly)
+{
+    const std::string script = std::string(kBytesCases[0].script) + kBytesCases[2].script + kBytesCases[4].script +
+        kBytesCases[5].script + "#define X 5\n#ifdef X\n9 MENU { MENUITEM \"a\", X }\n#endif\n";
+    const std::string alphabet = "\"\\,|(){}#/*-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ \n\t";
+    std::mt19937 random(31337);
+    int failures = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string mangled = script;
+        for (int edits = 0; edits < 3; ++edits)
+            mangled[random() % mangled.size()] = alphabet[random() % alphabet.size()];
+        int lines = static_cast<int>(std::count(mangled.begin(), mangled.end(), '\n')) + 1;
+        Outcome outcome = compile(mangled);
+        if (!outcome.failed)
+            continue;
+        ++failures;
+        EXPECT_GE(outcome.line, 1) << outcome.message << "\n" << mangled;
+        EXPECT_LE(outcome.line, lines) << outcome.message << "\n" << mangled;
+        EXPECT_FALSE(outcome.message.empty());
+    }
+    EXPECT_GT(failures, 0);
 }
 
 } // namespace

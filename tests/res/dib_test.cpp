@@ -138,3 +138,27 @@ TEST(DibRefusal, HugeSizesDoNotAllocate)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DibRefusal, MutatedImagesStayInBounds)
+{
+    std::mt19937 random(77);
+    int decoded = 0;
+    for (const auto& c : kDibCases) {
+        auto bytes = bmpFile(makeSpec(c, random));
+        for (int round = 0; round < 400; ++round) {
+            auto mutated = bytes;
+            for (int flips = 0; flips < 2; ++flips)
+                mutated[random() % 60 % mutated.size()] = static_cast<uint8_t>(random());
+            auto dib = win16::res::decodeDib(mutated);
+            if (!dib)
+                continue;
+            ++decoded;
+            EXPECT_EQ(dib->pixels.size(), static_cast<size_t>(dib->width) * dib->height) << c.label;
+        }
+    }
+    EXPECT_GT(decoded, 0);
+}
+
+} // namespace

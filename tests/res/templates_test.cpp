@@ -3,6 +3,8 @@
 #include "script_fixture.h"
 #include "win16/res/templates.h"
 
+#include <random>
+
 namespace {
 
 using rc::ResourceType;
@@ -231,6 +233,45 @@ TEST(TemplateParsing, UnknownPredefinedClassIsNamedByNumber)
     EXPECT_EQ(dialog->items[0].className, "#138");
     EXPECT_EQ(dialog->items[0].text, "x");
     EXPECT_EQ(dialog->items[0].extra, (std::vector<uint8_t>{7, 8}));
+}
+
+} // namespace
+
+namespace {
+
+// Mutated templates: a parse either fails or gives a result that agrees
+// with the bytes' own counts; with the sanitizers on, no read strays.
+TEST_F(TemplateRoundTrip, MutatedTemplatesStayInBounds)
+{
+    auto dialogBytes = compileOne(kAboutDialog, ResourceType::Dialog, 101);
+    auto menuBytes = compileOne("1 MENU { POPUP \"a\" { MENUITEM \"b\", 2 } MENUITEM \"c\", 3 }", ResourceType::Menu, 1);
+    std::mt19937 random(2024);
+    int parsedDialogs = 0;
+    for (int round = 0; round < 3000; ++round) {
+        auto dialog = dialogBytes;
+        auto menu = menuBytes;
+        for (int flips = 0; flips < 3; ++flips) {
+            dialog[random() % dialog.size()] = static_cast<uint8_t>(random());
+            menu[random() % menu.size()] = static_cast<uint8_t>(random());
+        }
+        auto parsed = win16::res::parseDialogTemplate(dialog);
+        if (parsed) {
+            ++parsedDialogs;
+            EXPECT_EQ(parsed->items.size(), dialog[4]) << "round " << round;
+        }
+        auto items = win16::res::parseMenuTemplate(menu);
+        if (items) {
+            EXPECT_FALSE(items->empty()) << "round " << round;
+        }
+        std::vector<uint8_t> noise(random() % 64);
+        for (auto& b : noise)
+            b = static_cast<uint8_t>(random());
+        auto accels = win16::res::parseAcceleratorTable(noise);
+        if (accels) {
+            EXPECT_LE(accels->size() * 5, noise.size()) << "round " << round;
+        }
+    }
+    EXPECT_GT(parsedDialogs, 0) << "some mutations only touch texts and numbers";
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "win16/res.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -36,7 +35,7 @@ int WINAPI LoadString([[maybe_unused]] HINSTANCE instance, UINT id, LPSTR buffer
         return 0;
     std::string_view text = stringInBundle(id);
     size_t count = std::min<size_t>(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), count);
+    std::copy_n(text.data(), count, buffer);
     buffer[count] = '\0';
     return static_cast<int>(count);
 }
