@@ -1,0 +1,106 @@
+// Menus: the hooks the USER core calls for the bar in the non-client area,
+// and the entry points that need them: LoadMenu, LoadMenuIndirect,
+// HiliteMenuItem, TrackPopupMenu.
+// Known gaps: LoadMenuIndirect trusts the template to end where it says.
+#include "win16/user/menu/menu_hooks.h"
+#include "win16/user/menu/menu_internal.h"
+
+#include "win16/res/resources.h"
+#include "win16/user/user_internal.h"
+
+
+namespace win16::menu {
+
+namespace {
+
+int barHeight(HWND, HMENU handle, int width)
+{
+    Menu* menu = menuState().find(handle);
+    if (!menu)
+        return 0;
+    RECT area { 0, 0, static_cast<SHORT>(width), 0 };
+    return layoutBar(*menu, area);
+}
+
+void paintBarHook(HWND, HMENU handle, HDC dc, const RECT& bar)
+{
+    if (Menu* menu = menuState().find(handle))
+        paintBar(*menu, dc, bar);
+}
+
+void keyMenu(HWND hwnd, WORD key)
+{
+    // Alt+hyphen is the system menu of the child window that has the focus.
+    if (key == '-') {
+        for (HWND child = GetFocus(); child && child != hwnd; child = GetParent(child)) {
+            DWORD style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
+            if ((style & WS_CHILD) && (style & WS_SYSMENU)) {
+                trackSystemMenu(child, StartBy::Keyboard);
+                return;
+            }
+        }
+    }
+    if (key == ' ' && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) {
+        trackSystemMenu(hwnd, StartBy::Keyboard);
+        return;
+    }
+    trackBar(hwnd, StartBy::Keyboard, {}, key);
+}
+
+} // namespace
+
+void installMenuHooks()
+{
+    MenuState& state = menuState();
+    if (state.hooksInstalled)
+        return;
+    state.hooksInstalled = true;
+    user::MenuHooks hooks;
+    hooks.barHeight = barHeight;
+    hooks.paintBar = paintBarHook;
+    hooks.clickBar = [](HWND hwnd, POINT screen) { trackBar(hwnd, StartBy::Mouse, screen, 0); };
+    hooks.keyMenu = keyMenu;
+    hooks.systemMenu = [](HWND hwnd, POINT) { trackSystemMenu(hwnd, StartBy::Mouse); };
+    hooks.loadMenu = [](HINSTANCE instance, LPCSTR name) { return LoadMenu(instance, name); };
+    hooks.destroyMenu = [](HMENU menu) { DestroyMenu(menu); };
+    user::setMenuHooks(std::move(hooks));
+}
+
+} // namespace win16::menu
+
+using namespace win16::menu;
+
+HMENU WINAPI LoadMenu(HINSTANCE, LPCSTR name)
+{
+    installMenuHooks();
+    return menuFromBytes(win16::res::resourceBytes(4 /* RT_MENU */, name));
+}
+
+HMENU WINAPI LoadMenuIndirect(const void* menuTemplate)
+{
+    installMenuHooks();
+    if (!menuTemplate)
+        return 0;
+    // A Win16 template fits one 64K segment; the parser stops at its end mark.
+    return menuFromBytes({ static_cast<const uint8_t*>(menuTemplate), 0xFFFF });
+}
+
+BOOL WINAPI HiliteMenuItem(HWND hwnd, HMENU menu, UINT idItem, UINT hilite)
+{
+    ItemRef ref = findItem(menu, idItem, hilite);
+    if (!ref)
+        return FALSE;
+    MenuItem& item = ref.item();
+    UINT flags = (item.flags & ~MF_HILITE) | (hilite & MF_HILITE);
+    if (flags != item.flags) {
+        item.flags = flags;
+        DrawMenuBar(hwnd);
+    }
+    return TRUE;
+}
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND hwnd, const RECT*)
+{
+    installMenuHooks();
+    return trackPopup(menu, flags, { static_cast<SHORT>(x), static_cast<SHORT>(y) }, hwnd);
+}

@@ -1,0 +1,98 @@
+// Menus: the system menu of a window with WS_SYSMENU.
+// Each window gets its own copy on first use, kept as a window property so
+// that it goes with the window. Items are greyed by the window's state when
+// the menu opens. Known gaps: no "Switch To..." item; FIXME: the copy of a
+// destroyed window is not freed.
+#include "win16/user/menu/menu_hooks.h"
+#include "win16/user/menu/menu_internal.h"
+
+#include <span>
+
+namespace win16::menu {
+
+namespace {
+
+constexpr char kSystemMenuProp[] = "Win16SystemMenu";
+
+struct SystemItem {
+    UINT command;
+    const char* text;
+};
+
+constexpr SystemItem kTopLevelItems[] = {
+    { SC_RESTORE, "&Restore" }, { SC_MOVE, "&Move" }, { SC_SIZE, "&Size" },
+    { SC_MINIMIZE, "Mi&nimize" }, { SC_MAXIMIZE, "Ma&ximize" }, { 0, nullptr },
+    { SC_CLOSE, "&Close\tAlt+F4" },
+};
+// A child window (an MDI child, a captioned palette) closes with Ctrl+F4.
+constexpr SystemItem kChildItems[] = {
+    { SC_RESTORE, "&Restore" }, { SC_MOVE, "&Move" }, { SC_SIZE, "&Size" },
+    { SC_MINIMIZE, "Mi&nimize" }, { SC_MAXIMIZE, "Ma&ximize" }, { 0, nullptr },
+    { SC_CLOSE, "&Close\tCtrl+F4" },
+};
+
+HMENU makeSystemMenu(bool child)
+{
+    HMENU handle = CreatePopupMenu();
+    Menu* menu = menuState().find(handle);
+    if (!menu)
+        return 0;
+    menu->isSystem = true;
+    for (const SystemItem& item : child ? std::span(kChildItems) : std::span(kTopLevelItems)) {
+        if (item.text)
+            AppendMenu(handle, MF_STRING, item.command, item.text);
+        else
+            AppendMenu(handle, MF_SEPARATOR, 0, nullptr);
+    }
+    return handle;
+}
+
+void greyUnless(HMENU menu, UINT command, bool enabled)
+{
+    EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+} // namespace
+
+void refreshSystemMenu(HWND hwnd, HMENU menu)
+{
+    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    bool iconic = IsIconic(hwnd) != 0;
+    bool zoomed = IsZoomed(hwnd) != 0;
+    bool normal = !iconic && !zoomed;
+    greyUnless(menu, SC_RESTORE, !normal);
+    greyUnless(menu, SC_MOVE, !zoomed);
+    greyUnless(menu, SC_SIZE, normal && (style & WS_THICKFRAME));
+    greyUnless(menu, SC_MINIMIZE, !iconic && (style & WS_MINIMIZEBOX));
+    greyUnless(menu, SC_MAXIMIZE, !zoomed && (style & WS_MAXIMIZEBOX));
+}
+
+} // namespace win16::menu
+
+using namespace win16::menu;
+
+HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
+{
+    installMenuHooks();
+    if (!IsWindow(hwnd))
+        return 0;
+    HMENU current = GetProp(hwnd, kSystemMenuProp);
+    if (revert) {
+        if (current) {
+            RemoveProp(hwnd, kSystemMenuProp);
+            DestroyMenu(current);
+        }
+        return 0;
+    }
+    if (current && menuState().find(current))
+        return current;
+    if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
+        return 0;
+    bool child = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0;
+    HMENU made = makeSystemMenu(child);
+    if (made) {
+        SetProp(hwnd, kSystemMenuProp, made);
+        refreshSystemMenu(hwnd, made);
+    }
+    return made;
+}
