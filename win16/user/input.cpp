@@ -1,0 +1,401 @@
+// Input: backend events become mouse and keyboard messages. Mouse messages
+// go to the capture window or to the window under the pointer (client or
+// non-client by WM_NCHITTEST), never to a disabled window; a press in an
+// inactive top-level window activates it (WM_MOUSEACTIVATE); double clicks
+// reach only CS_DBLCLKS classes (non-client ones reach every window). Keys go
+// to the focus window, as WM_SYSKEY* with Alt held, F10, or no focus (then to
+// the active window). Also focus, capture, activation and key state.
+#include "win16/user/user_state.h"
+
+#include "win16/backend/backend.h"
+#include "win16/kernel/instance_channel.h"
+
+#include <cstdlib>
+
+namespace win16::user {
+
+namespace {
+
+using backend::Event;
+using backend::EventType;
+using backend::MouseButton;
+
+struct ButtonMessages {
+    UINT down, up, dblclk;
+    int virtualKey;
+};
+
+ButtonMessages buttonMessages(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::Right: return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, VK_RBUTTON};
+    case MouseButton::Middle: return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, VK_MBUTTON};
+    default: return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, VK_LBUTTON};
+    }
+}
+
+void syncModifiers(unsigned modifiers)
+{
+    auto& keys = state().keys;
+    auto set = [&](int vk, bool down) {
+        keys[size_t(vk)] = uint8_t(down ? (keys[size_t(vk)] | 0x80) : (keys[size_t(vk)] & ~0x80));
+    };
+    set(VK_SHIFT, modifiers & backend::ModShift);
+    set(VK_CONTROL, modifiers & backend::ModControl);
+    set(VK_MENU, modifiers & backend::ModAlt);
+}
+
+WPARAM mouseKeys()
+{
+    auto& keys = state().keys;
+    WPARAM flags = 0;
+    if (keys[VK_LBUTTON] & 0x80)
+        flags |= MK_LBUTTON;
+    if (keys[VK_RBUTTON] & 0x80)
+        flags |= MK_RBUTTON;
+    if (keys[VK_MBUTTON] & 0x80)
+        flags |= MK_MBUTTON;
+    if (keys[VK_SHIFT] & 0x80)
+        flags |= MK_SHIFT;
+    if (keys[VK_CONTROL] & 0x80)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+bool enabledChain(HWND hwnd)
+{
+    for (Window* w = windowRecord(hwnd); w && w->parent; w = windowRecord(w->parent)) {
+        if (w->style & WS_DISABLED)
+            return false;
+        if (isTopLevel(*w))
+            break;
+    }
+    return true;
+}
+
+// Press of the same button in the same window, soon enough and near enough.
+bool isDoubleClick(HWND hwnd, UINT down, POINT pt, uint32_t time)
+{
+    auto& last = state().lastClick;
+    bool dbl = last.hwnd == hwnd && last.message == down
+        && time - last.time <= state().doubleClickTime
+        && std::abs(pt.x - last.pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2
+        && std::abs(pt.y - last.pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    last = dbl ? ClickRecord {} : ClickRecord {hwnd, down, time, pt};
+    return dbl;
+}
+
+void postMouse(HWND hwnd, UINT message, WPARAM wParam, POINT at, POINT screen)
+{
+    auto& posted = state().posted;
+    MSG msg {hwnd, message, wParam, MAKELONG(at.x, at.y), GetTickCount(), screen};
+    bool move = message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
+    // Moves coalesce: only the latest position matters.
+    if (move && !posted.empty() && posted.back().message == message && posted.back().hwnd == hwnd) {
+        posted.back() = msg;
+        return;
+    }
+    postMessage(msg);
+}
+
+// Returns false when the press must be eaten.
+bool mouseActivate(HWND hwnd, LRESULT hit, UINT message)
+{
+    HWND top = topLevelOf(hwnd);
+    if (!top || top == state().active)
+        return true;
+    LRESULT answer = sendTo(hwnd, WM_MOUSEACTIVATE, top, MAKELONG(hit, message));
+    if (answer == MA_NOACTIVATE)
+        return true;
+    if (IsWindow(top))
+        activateWindow(top, WA_CLICKACTIVE);
+    return answer != MA_ACTIVATEANDEAT;
+}
+
+void mouseEvent(const Event& e)
+{
+    auto& s = state();
+    POINT screen {SHORT(e.x), SHORT(e.y)};
+    s.cursorPos = screen;
+    syncModifiers(e.modifiers);
+    ButtonMessages b = buttonMessages(e.button);
+    bool down = e.type == EventType::MouseDown, up = e.type == EventType::MouseUp;
+    if (down)
+        s.keys[size_t(b.virtualKey)] |= 0x80;
+    if (up)
+        s.keys[size_t(b.virtualKey)] &= uint8_t(~0x80);
+    UINT clientMessage = down ? b.down : up ? b.up : WM_MOUSEMOVE;
+
+    HWND hwnd = s.capture;
+    LRESULT hit = HTCLIENT;
+    if (!hwnd) {
+        hwnd = WindowFromPoint(screen);
+        if (!hwnd || hwnd == s.desktop || !enabledChain(hwnd))
+            return;
+        hit = sendTo(hwnd, WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y));
+        sendTo(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, clientMessage));
+    }
+    if (down && !mouseActivate(hwnd, hit, clientMessage))
+        return;
+    if (!IsWindow(hwnd))
+        return;
+    if (hit == HTCLIENT) {
+        Window* w = windowRecord(hwnd);
+        if (down && (w->cls->style & CS_DBLCLKS) && isDoubleClick(hwnd, b.down, screen, GetTickCount()))
+            clientMessage = b.dblclk;
+        POINT at = screen;
+        ScreenToClient(hwnd, &at);
+        postMouse(hwnd, clientMessage, mouseKeys(), at, screen);
+        return;
+    }
+    UINT nc = clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    if (down && isDoubleClick(hwnd, b.down, screen, GetTickCount()))
+        nc = b.dblclk - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    postMouse(hwnd, nc, WPARAM(hit), screen, screen);
+}
+
+LPARAM keyData(int vk, bool up, bool wasDown, bool alt)
+{
+    DWORD data = 1;
+    if (vk >= VK_PRIOR && vk <= VK_DELETE)
+        data |= DWORD(1) << 24; // extended key
+    if (alt)
+        data |= DWORD(1) << 29;
+    if (wasDown || up)
+        data |= DWORD(1) << 30;
+    if (up)
+        data |= DWORD(1) << 31;
+    return LPARAM(data);
+}
+
+void keyEvent(const Event& e)
+{
+    auto& s = state();
+    bool up = e.type == EventType::KeyUp;
+    int vk = e.virtualKey & 0xFF;
+    bool wasDown = (s.keys[size_t(vk)] & 0x80) != 0;
+    if (!up && !wasDown && (vk == VK_CAPITAL || vk == VK_NUMLOCK || vk == VK_SCROLL))
+        s.keys[size_t(vk)] ^= 0x01;
+    if (up)
+        s.keys[size_t(vk)] &= uint8_t(~0x80);
+    else
+        s.keys[size_t(vk)] |= 0x80;
+    bool alt = (s.keys[VK_MENU] & 0x80) || (e.modifiers & backend::ModAlt) || (up && vk == VK_MENU);
+    HWND target = s.focus;
+    bool sys = alt || vk == VK_F10 || vk == VK_MENU;
+    if (!target) {
+        target = s.active;
+        sys = true;
+    }
+    if (!target)
+        return;
+    UINT message = sys ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+    bool repeat = e.repeat || (wasDown && !up);
+    LPARAM data = keyData(vk, up, repeat, alt && vk != VK_F10);
+    postMessage(MSG {target, message, WPARAM(vk), data, GetTickCount(), s.cursorPos});
+    if (!up) {
+        s.keyChars.push_back({WORD(vk), e.ch});
+        if (s.keyChars.size() > 64)
+            s.keyChars.pop_front();
+    }
+}
+
+void charEvent(const Event& e)
+{
+    auto& s = state();
+    if (s.focus && e.ch)
+        postMessage(MSG {s.focus, WM_CHAR, e.ch, 1, GetTickCount(), s.cursorPos});
+}
+
+void closeRequest()
+{
+    auto& s = state();
+    HWND target = s.active;
+    if (!target) {
+        for (HWND top : windowRecord(s.desktop)->children) {
+            if (windowRecord(top)->style & WS_VISIBLE) {
+                target = top;
+                break;
+            }
+        }
+    }
+    if (target)
+        postMessage(MSG {target, WM_SYSCOMMAND, SC_CLOSE, 0, GetTickCount(), s.cursorPos});
+}
+
+// The window to activate when `leaving` stops being active: its owner when
+// that can take it, else the topmost other visible top-level window.
+HWND successorOf(HWND leaving)
+{
+    Window* w = windowRecord(leaving);
+    auto usable = [&](HWND h) {
+        Window* c = windowRecord(h);
+        return c && h != leaving && !c->destroying && (c->style & WS_VISIBLE)
+            && !(c->style & WS_DISABLED);
+    };
+    if (w && w->owner && usable(w->owner))
+        return w->owner;
+    for (HWND top : windowRecord(desktopWindow())->children) {
+        if (usable(top))
+            return top;
+    }
+    return 0;
+}
+
+} // namespace
+
+void translateEvent(const backend::Event& event)
+{
+    switch (event.type) {
+    case EventType::MouseMove:
+    case EventType::MouseDown:
+    case EventType::MouseUp: mouseEvent(event); break;
+    case EventType::KeyDown:
+    case EventType::KeyUp: keyEvent(event); break;
+    case EventType::Char: charEvent(event); break;
+    case EventType::CloseRequest: closeRequest(); break;
+    }
+}
+
+void activateWindow(HWND hwnd, WORD how)
+{
+    auto& s = state();
+    if (hwnd && topLevelOf(hwnd) != hwnd)
+        hwnd = topLevelOf(hwnd);
+    if (hwnd == s.active)
+        return;
+    HWND old = s.active;
+    if (old && IsWindow(old)) {
+        sendTo(old, WM_NCACTIVATE, FALSE, 0);
+        sendTo(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(hwnd, IsIconic(old)));
+    }
+    s.active = hwnd;
+    if (!hwnd || !IsWindow(hwnd))
+        return;
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    sendTo(hwnd, WM_NCACTIVATE, TRUE, 0);
+    if (s.active == hwnd)
+        sendTo(hwnd, WM_ACTIVATE, how, MAKELONG(old, IsIconic(hwnd)));
+}
+
+void deactivateForDestroy(HWND hwnd)
+{
+    auto& s = state();
+    if (s.active != hwnd)
+        return;
+    HWND next = successorOf(hwnd);
+    if (next) {
+        activateWindow(next, WA_ACTIVE);
+        return;
+    }
+    sendTo(hwnd, WM_NCACTIVATE, FALSE, 0);
+    sendTo(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+    s.active = 0;
+    if (s.focus == hwnd || IsChild(hwnd, s.focus))
+        SetFocus(0);
+}
+
+void releaseFocusFrom(HWND hwnd)
+{
+    auto& s = state();
+    if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus)))
+        SetFocus(0);
+    if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture)))
+        s.capture = 0;
+}
+
+} // namespace win16::user
+
+using namespace win16::user;
+
+HWND WINAPI SetCapture(HWND hwnd)
+{
+    auto& s = state();
+    HWND old = s.capture;
+    s.capture = windowRecord(hwnd) ? hwnd : 0;
+    return old;
+}
+
+void WINAPI ReleaseCapture(void)
+{
+    state().capture = 0;
+}
+
+HWND WINAPI GetCapture(void)
+{
+    return state().capture;
+}
+
+HWND WINAPI SetFocus(HWND hwnd)
+{
+    auto& s = state();
+    HWND old = s.focus;
+    if (hwnd && !windowRecord(hwnd))
+        return 0;
+    if (hwnd == old)
+        return old;
+    if (hwnd) {
+        HWND top = topLevelOf(hwnd);
+        if (top && top != s.active)
+            activateWindow(top, WA_ACTIVE);
+        if (s.focus == hwnd)
+            return old;
+        old = s.focus;
+    }
+    s.focus = hwnd;
+    if (old && IsWindow(old))
+        sendTo(old, WM_KILLFOCUS, hwnd, 0);
+    if (hwnd && s.focus == hwnd && IsWindow(hwnd))
+        sendTo(hwnd, WM_SETFOCUS, old, 0);
+    return old;
+}
+
+HWND WINAPI GetFocus(void)
+{
+    return state().focus;
+}
+
+HWND WINAPI SetActiveWindow(HWND hwnd)
+{
+    if (isProxy(hwnd)) {
+        size_t index = size_t(hwnd - kFirstProxy);
+        auto& remote = state().remoteClasses;
+        if (index < remote.size())
+            win16::kernel::raiseRemote(remote[index].c_str());
+        return state().active;
+    }
+    HWND old = state().active;
+    Window* w = windowRecord(hwnd);
+    if (w && !w->isChild())
+        activateWindow(hwnd, WA_ACTIVE);
+    return old;
+}
+
+HWND WINAPI GetActiveWindow(void)
+{
+    return state().active;
+}
+
+SHORT WINAPI GetKeyState(int virtualKey)
+{
+    uint8_t k = state().keys[size_t(virtualKey & 0xFF)];
+    return SHORT(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+SHORT WINAPI GetAsyncKeyState(int virtualKey)
+{
+    uint8_t k = state().keys[size_t(virtualKey & 0xFF)];
+    return SHORT((k & 0x80) ? 0x8000 : 0);
+}
+
+void WINAPI GetCursorPos(POINT* point)
+{
+    if (point)
+        *point = state().cursorPos;
+}
+
+void WINAPI SetCursorPos(int x, int y)
+{
+    // FIXME: the host pointer is not moved; the layer's idea of it is.
+    state().cursorPos = POINT {SHORT(x), SHORT(y)};
+}

@@ -1,0 +1,182 @@
+// ShowWindow with minimize, maximize and restore. A minimized window shrinks
+// to its class icon with its title below, in a row along the bottom of its
+// parent's client area (the screen for top-level windows).
+#include "win16/user/user_state.h"
+
+#include "win16/gdi/screen.h"
+
+#include <algorithm>
+
+namespace win16::user {
+
+namespace {
+
+constexpr int kIconTitleGap = 2;
+
+int iconWidth(const Window& w)
+{
+    HDC dc = GetDC(0);
+    DWORD extent = GetTextExtent(dc, w.text.c_str(), int(w.text.size()));
+    ReleaseDC(0, dc);
+    int text = LOWORD(extent) + 4;
+    return std::clamp(text, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICONSPACING));
+}
+
+int iconHeight()
+{
+    return GetSystemMetrics(SM_CYICON) + kIconTitleGap + 16 + 2;
+}
+
+RECT parentArea(const Window& w)
+{
+    RECT area {};
+    if (w.isChild())
+        GetClientRect(w.parent, &area);
+    else
+        area = RECT {0, 0, SHORT(gdi::screenWidth()), SHORT(gdi::screenHeight())};
+    return area;
+}
+
+bool slotTaken(const Window& w, int slotLeft, int spacing)
+{
+    Window* parent = windowRecord(w.parent);
+    for (HWND sibling : parent->children) {
+        Window* s = windowRecord(sibling);
+        if (sibling == w.handle || !(s->style & WS_MINIMIZE))
+            continue;
+        int centre = (s->rect.left + s->rect.right) / 2;
+        if (centre >= slotLeft && centre < slotLeft + spacing)
+            return true;
+    }
+    return false;
+}
+
+void saveNormal(Window& w)
+{
+    if (!(w.style & (WS_MINIMIZE | WS_MAXIMIZE))) {
+        w.normal = w.rect;
+        w.hasNormal = true;
+    }
+}
+
+void minimize(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    if (w->style & WS_MINIMIZE)
+        return;
+    saveNormal(*w);
+    w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+    releaseFocusFrom(hwnd);
+    placeIcon(hwnd);
+}
+
+void maximize(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    saveNormal(*w);
+    w->style = (w->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+    MINMAXINFO info = defaultMinMax(hwnd);
+    sendTo(hwnd, WM_GETMINMAXINFO, 0, lParamFromPointer(&info));
+    RECT r {info.ptMaxPosition.x, info.ptMaxPosition.y,
+            SHORT(info.ptMaxPosition.x + info.ptMaxSize.x),
+            SHORT(info.ptMaxPosition.y + info.ptMaxSize.y)};
+    moveTo(hwnd, r, SWP_FRAMECHANGED);
+}
+
+void restore(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE)))
+        return;
+    w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+    RECT r = w->hasNormal ? w->normal : w->rect;
+    moveTo(hwnd, r, SWP_FRAMECHANGED);
+}
+
+// Shows or hides; returns whether the window was visible before.
+bool setVisible(HWND hwnd, bool visible, bool activate)
+{
+    Window* w = windowRecord(hwnd);
+    bool was = (w->style & WS_VISIBLE) != 0;
+    if (was != visible) {
+        sendTo(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+        if (!windowRecord(hwnd))
+            return was;
+        UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+        SetWindowPos(hwnd, 0, 0, 0, 0, 0, flags | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    }
+    w = windowRecord(hwnd);
+    if (!w)
+        return was;
+    if (!visible) {
+        releaseFocusFrom(hwnd);
+        if (state().active == hwnd)
+            deactivateForDestroy(hwnd);
+    } else if (activate && !w->isChild()) {
+        activateWindow(hwnd, WA_ACTIVE);
+    }
+    return was;
+}
+
+} // namespace
+
+void placeIcon(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    RECT area = parentArea(*w);
+    int spacing = GetSystemMetrics(SM_CXICONSPACING);
+    int width = iconWidth(*w), height = iconHeight();
+    int slot = area.left;
+    while (slotTaken(*w, slot, spacing) && slot + spacing < area.right)
+        slot += spacing;
+    int x = slot + (spacing - width) / 2;
+    int y = area.bottom - height - kIconTitleGap;
+    moveTo(hwnd, RECT {SHORT(x), SHORT(y), SHORT(x + width), SHORT(y + height)},
+           SWP_FRAMECHANGED);
+}
+
+} // namespace win16::user
+
+using namespace win16::user;
+
+BOOL WINAPI ShowWindow(HWND hwnd, int command)
+{
+    Window* w = windowRecord(hwnd);
+    if (!w || hwnd == desktopWindow())
+        return FALSE;
+    bool was = (w->style & WS_VISIBLE) != 0;
+    switch (command) {
+    case SW_HIDE: setVisible(hwnd, false, false); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        restore(hwnd);
+        setVisible(hwnd, true, true);
+        break;
+    case SW_SHOWMAXIMIZED:
+        maximize(hwnd);
+        setVisible(hwnd, true, true);
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_MINIMIZE:
+        minimize(hwnd);
+        setVisible(hwnd, true, command == SW_SHOWMINIMIZED);
+        if (command == SW_MINIMIZE && state().active == hwnd)
+            deactivateForDestroy(hwnd);
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA: setVisible(hwnd, true, false); break;
+    default: setVisible(hwnd, true, true); break;
+    }
+    return was;
+}
+
+BOOL WINAPI CloseWindow(HWND hwnd)
+{
+    return ShowWindow(hwnd, SW_MINIMIZE), TRUE;
+}
+
+BOOL WINAPI OpenIcon(HWND hwnd)
+{
+    return ShowWindow(hwnd, SW_RESTORE), TRUE;
+}

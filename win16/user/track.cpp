@@ -1,0 +1,114 @@
+// Mouse tracking of the frame: moving a window by its caption (or its icon)
+// and sizing it by the thick frame, live, in a nested loop until the button
+// is released (Escape puts the window back), and pressing the minimize and
+// maximize boxes. FIXME: no keyboard move or size (SC_MOVE from the system
+// menu without a button held does nothing).
+#include "win16/user/user_state.h"
+
+#include <algorithm>
+
+namespace win16::user {
+
+namespace {
+
+bool isMouseMessage(UINT message)
+{
+    return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+}
+
+RECT draggedRect(const RECT& start, int hit, int dx, int dy)
+{
+    RECT r = start;
+    if (hit == HTCAPTION) {
+        OffsetRect(&r, dx, dy);
+        return r;
+    }
+    int minWidth = GetSystemMetrics(SM_CXMINTRACK), minHeight = GetSystemMetrics(SM_CYMINTRACK);
+    if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+        r.left = SHORT(std::min(r.left + dx, r.right - minWidth));
+    if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+        r.right = SHORT(std::max(r.right + dx, r.left + minWidth));
+    if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+        r.top = SHORT(std::min(r.top + dy, r.bottom - minHeight));
+    if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+        r.bottom = SHORT(std::max(r.bottom + dy, r.top + minHeight));
+    return r;
+}
+
+// Runs a nested loop that hands every mouse message and the Escape key to
+// `onMouse` until it says the drag is over.
+void trackMouse(HWND hwnd, const std::function<bool(const MSG&)>& onMouse)
+{
+    bool done = false;
+    SetCapture(hwnd);
+    runModalLoop([&] { return done || !IsWindow(hwnd) || GetCapture() != hwnd; },
+                 [&](MSG& msg) {
+                     bool escape = msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE;
+                     if (!isMouseMessage(msg.message) && !escape)
+                         return false;
+                     done = onMouse(msg);
+                     return true;
+                 });
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+}
+
+} // namespace
+
+void trackFrame(HWND hwnd, WPARAM command, LPARAM lParam)
+{
+    Window* w = windowRecord(hwnd);
+    if (!w || !(GetKeyState(VK_LBUTTON) & 0x8000))
+        return;
+    bool move = (command & 0xFFF0) == SC_MOVE;
+    if (move && (w->style & WS_MAXIMIZE))
+        return;
+    if (!move && (!(w->style & WS_THICKFRAME) || (w->style & (WS_MAXIMIZE | WS_MINIMIZE))))
+        return;
+    int hit = move ? HTCAPTION : int(command & 0x000F) + HTLEFT - 1;
+    POINT start {SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
+    RECT startRect = w->rect;
+    trackMouse(hwnd, [&](const MSG& msg) {
+        if (msg.message == WM_KEYDOWN) {
+            moveTo(hwnd, startRect, 0);
+            return true;
+        }
+        RECT r = draggedRect(startRect, hit, msg.pt.x - start.x, msg.pt.y - start.y);
+        moveTo(hwnd, r, move ? SWP_NOSIZE : 0);
+        return msg.message == WM_LBUTTONUP;
+    });
+}
+
+void trackCaptionBox(HWND hwnd, int hit)
+{
+    auto& s = state();
+    RECT box = captionBoxRect(hwnd, hit);
+    auto over = [&](POINT screen) {
+        POINT o = windowOrigin(hwnd);
+        POINT p {SHORT(screen.x - o.x), SHORT(screen.y - o.y)};
+        return PtInRect(&box, p) != FALSE;
+    };
+    auto show = [&](bool pressed) {
+        s.pressedBox = pressed ? hwnd : 0;
+        s.pressedHit = pressed ? hit : HTNOWHERE;
+        redrawFrame(hwnd);
+    };
+    show(true);
+    bool chosen = false;
+    trackMouse(hwnd, [&](const MSG& msg) {
+        bool inside = msg.message != WM_KEYDOWN && over(msg.pt);
+        if (inside != (s.pressedBox == hwnd))
+            show(inside);
+        chosen = inside && msg.message == WM_LBUTTONUP;
+        return msg.message == WM_LBUTTONUP || msg.message == WM_KEYDOWN;
+    });
+    show(false);
+    if (!chosen || !IsWindow(hwnd))
+        return;
+    WPARAM command = hit == HTMINBUTTON ? SC_MINIMIZE
+        : IsZoomed(hwnd)                ? SC_RESTORE
+                                        : SC_MAXIMIZE;
+    sendTo(hwnd, WM_SYSCOMMAND, command, 0);
+}
+
+} // namespace win16::user

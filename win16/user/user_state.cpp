@@ -1,0 +1,192 @@
+// USER state: the context slot, the desktop window, window lookups and the
+// small tables that stand in for host pointers (procedure ids and LPARAM
+// pointer tokens).
+#include "win16/user/user_state.h"
+
+#include "win16/core/context.h"
+#include "win16/gdi/screen.h"
+
+#ifdef WIN16_USER_SYSTEM_CLASSES
+#include "win16/user/controls/controls.h"
+#endif
+#ifdef WIN16_USER_MENUS
+#include "win16/user/menu/menu_hooks.h"
+#endif
+
+namespace win16::user {
+
+namespace {
+
+constexpr uint32_t kTokenSlots = 65536;
+constexpr uint32_t kTokenBase = 0x7F000000;
+constexpr uint32_t kProcBase = 0x7E000000;
+
+void makeDesktop(UserState& s)
+{
+    auto cls = std::make_shared<WindowClass>();
+    cls->name = "#32769";
+    cls->proc = DefWindowProc;
+    cls->background = HBRUSH(COLOR_BACKGROUND + 1);
+    auto desktop = std::make_unique<Window>();
+    desktop->handle = s.nextHandle;
+    s.nextHandle += 2;
+    desktop->cls = cls;
+    desktop->proc = DefWindowProc;
+    // The desktop clips its children so that exposing it never repaints
+    // the top-level windows.
+    desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
+    desktop->created = true;
+    s.desktop = desktop->handle;
+    s.windows[desktop->handle] = std::move(desktop);
+}
+
+} // namespace
+
+UserState::UserState()
+{
+    makeDesktop(*this);
+}
+
+UserState& state()
+{
+    auto& s = Context::instance().state<UserState>(Slot::User);
+    Window& desktop = *s.windows[s.desktop];
+    if (desktop.rect.right == 0 && gdi::screenWidth() > 0) {
+        desktop.rect = RECT {0, 0, SHORT(gdi::screenWidth()), SHORT(gdi::screenHeight())};
+        desktop.client = desktop.rect;
+    }
+    if (!s.systemClassesRegistered) {
+        s.systemClassesRegistered = true;
+#ifdef WIN16_USER_SYSTEM_CLASSES
+        controls::registerSystemClasses();
+#endif
+#ifdef WIN16_USER_MENUS
+        menu::installMenuHooks();
+#endif
+    }
+    return s;
+}
+
+Window* windowRecord(HWND hwnd)
+{
+    auto& windows = state().windows;
+    auto it = windows.find(hwnd);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+HWND desktopWindow()
+{
+    return state().desktop;
+}
+
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isTopLevel(const Window& window)
+{
+    return window.parent == state().desktop;
+}
+
+HWND topLevelOf(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    while (w && w->parent && !isTopLevel(*w))
+        w = windowRecord(w->parent);
+    return w && w->parent ? w->handle : 0;
+}
+
+bool visibleChain(const Window& window)
+{
+    const Window* w = &window;
+    while (w) {
+        if (!(w->style & WS_VISIBLE))
+            return false;
+        w = w->parent ? windowRecord(w->parent) : nullptr;
+    }
+    return true;
+}
+
+LRESULT sendTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = windowRecord(hwnd);
+    if (!w || !w->proc)
+        return 0;
+    return w->proc(hwnd, message, wParam, lParam);
+}
+
+// ---- procedure ids ----------------------------------------------------------
+
+LONG idForProc(WNDPROC proc)
+{
+    if (!proc)
+        return 0;
+    auto& procs = state().procs;
+    for (size_t i = 0; i < procs.size(); ++i) {
+        if (procs[i] == proc)
+            return LONG(kProcBase + i + 1);
+    }
+    procs.push_back(proc);
+    return LONG(kProcBase + procs.size());
+}
+
+WNDPROC procFromId(LONG id)
+{
+    uint32_t value = uint32_t(id);
+    if ((value & 0xFF000000) != kProcBase)
+        return nullptr;
+    auto& procs = state().procs;
+    uint32_t index = (value & 0x00FFFFFF);
+    if (index == 0 || index > procs.size())
+        return nullptr;
+    return procs[index - 1];
+}
+
+} // namespace win16::user
+
+namespace win16 {
+
+LONG procId(WNDPROC proc)
+{
+    return user::idForProc(proc);
+}
+
+LPARAM lParamFromPointer(const void* pointer)
+{
+    if (!pointer)
+        return 0;
+    auto& s = user::state();
+    if (auto it = s.tokenOf.find(pointer); it != s.tokenOf.end())
+        return it->second;
+    if (s.tokens.empty())
+        s.tokens.resize(user::kTokenSlots, nullptr);
+    uint32_t slot = s.nextToken++ % user::kTokenSlots;
+    if (const void* old = s.tokens[slot])
+        s.tokenOf.erase(old);
+    s.tokens[slot] = pointer;
+    LONG token = LONG(user::kTokenBase + slot + 1);
+    s.tokenOf[pointer] = token;
+    return token;
+}
+
+void* pointerFromLParam(LPARAM lParam)
+{
+    uint32_t value = uint32_t(lParam);
+    if (value <= user::kTokenBase || value > user::kTokenBase + user::kTokenSlots)
+        return nullptr;
+    auto& tokens = user::state().tokens;
+    uint32_t slot = value - user::kTokenBase - 1;
+    if (slot >= tokens.size())
+        return nullptr;
+    return const_cast<void*>(tokens[slot]);
+}
+
+} // namespace win16
