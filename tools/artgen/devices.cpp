@@ -25,7 +25,7 @@ void drawCableDrum(Canvas& c)
         return Vec3{ripple - 0.1, o, std::sqrt(std::max(0.0, 1 - o * o))};
     }, darkSteelRamp());
     all.add(cable);
-    const Ramp wood{{0.0, DarkRed}, {0.35, Olive}, {0.85, Yellow}};
+    const Ramp wood{{{0.0, DarkRed}, {0.35, Olive}, {0.85, Yellow}}};
     for (double x : {5.5, 26.5}) {
         Region flange(c, ellipse(x, 16, 3.5, 15));
         shade(c, flange, domeNormal({x, 16}, 3.5, 15), wood);
@@ -170,8 +170,12 @@ void sevenSegment(Canvas& c, int x, int y, int digit)
 {
     static const int segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const int on = segments[digit];
+    // Unlit segments glimmer faintly in every other pixel.
     auto seg = [&](int bit, int x0, int y0, int x1, int y1) {
-        fill(c, rect(x + x0, y + y0, x + x1, y + y1), (on >> bit) & 1 ? Red : DarkRed);
+        const bool lit = ((on >> bit) & 1) != 0;
+        fillPattern(c, Region(c, rect(x + x0, y + y0, x + x1, y + y1)), [lit](int px, int py) -> std::uint8_t {
+            return lit ? Red : (px + py) % 2 == 0 ? DarkRed : Black;
+        });
     };
     seg(0, 2, 0, 7, 1);
     seg(1, 8, 2, 9, 7);
@@ -229,11 +233,13 @@ void drawCrate(Canvas& c, bool fragile)
         brace.keepOnly(rect(4, 4, 27, 27));
         bevel(c, brace, kWood);
     } else {
-        fill(c, rect(3, 11, 28, 19), White);
-        drawText(c, 3, 13, "FRAGILE", FontFace::Small3x5, Red);
+        fill(c, rect(3, 10, 28, 18), White);
+        drawText(c, 4, 12, "FRAGILE", FontFace::Small3x5, Red);
         // A wine glass, the usual mark of breakable goods.
-        fill(c, rect(14, 22, 17, 24), Red);
-        fill(c, rect(15, 25, 16, 26), Red);
+        fill(c, rect(13, 20, 18, 22), Red);
+        fill(c, rect(14, 23, 17, 23), Red);
+        fill(c, rect(15, 24, 16, 25), Red);
+        fill(c, rect(13, 26, 18, 26), Red);
     }
     for (int x : {2, 28})
         for (int y : {2, 28})
@@ -253,15 +259,21 @@ void drawBulb(Canvas& c)
         return x < 15 ? LightGrey : DarkGrey;
     });
     all.add(socket);
-    // The bulb glows from within: brightest at its heart.
+    // The bulb glows from within and catches the light on its top left.
+    const NormalAt round = domeNormal({16, 20}, 7.5, 7.5);
     Region bulb(c, unite(disc(16, 20, 7.5), rect(13, 12, 18, 15)));
-    fillPattern(c, bulb, [](int x, int y) -> std::uint8_t {
-        const double dx = x + 0.5 - 15;
-        const double dy = y + 0.5 - 19;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        return d < 2.5 ? White : d < 6.2 ? Yellow : Olive;
+    fillPattern(c, bulb, [&](int x, int y) -> std::uint8_t {
+        const double dx = x + 0.5 - 16;
+        const double dy = y + 0.5 - 20;
+        const double glow = 1 - std::sqrt(dx * dx + dy * dy) / 7.5;
+        const double v = 0.55 * glow + 0.6 * lightOn(round(x + 0.5, y + 0.5));
+        return v > 0.78 ? White : v > 0.36 ? Yellow : Olive;
     });
-    line(c, 14, 19, 17, 19, Olive);
+    // The filament, a small white-hot zigzag.
+    for (auto [x, y] : {std::pair{13, 20}, {14, 19}, {15, 20}, {16, 19}, {17, 20}, {18, 19}})
+        c.set(x, y, White);
+    c.set(13, 21, Olive);
+    c.set(18, 20, Olive);
     all.add(bulb);
     outline(c, all, Black);
     for (auto [x, y] : {std::pair{4, 20}, {5, 20}, {26, 20}, {27, 20}, {7, 12}, {8, 13}, {24, 12}, {23, 13},

@@ -32,9 +32,7 @@ Shape holesAlong(Axis axis, double from, double to)
     return [=](double x, double y) {
         const double along = axis == Axis::Horizontal ? x : y;
         const double across = axis == Axis::Horizontal ? y : x;
-        if (along < from || along > to)
-            return false;
-        // Nearest hole centre on the 4 + 8k grid.
+        // Nearest hole centre on the 4 + 8k grid; the range picks whole holes.
         const double k = std::floor((along - 4 + 4) / 8);
         const double centre = 4 + 8 * k;
         const double da = along - centre;

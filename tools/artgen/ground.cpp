@@ -86,7 +86,7 @@ std::vector<Stone> stones()
 
 const Ramp& brownStoneRamp()
 {
-    static const Ramp r{{0.0, Black}, {0.2, DarkRed}, {0.55, Olive}, {0.95, LightGrey}};
+    static const Ramp r{{{0.0, Black}, {0.2, DarkRed}, {0.55, Olive}, {0.95, LightGrey}}};
     return r;
 }
 
@@ -155,7 +155,7 @@ void drawHeap(Canvas& c)
 
 void trunk(Canvas& c)
 {
-    const Ramp bark{{0.0, Black}, {0.2, DarkRed}, {0.7, Olive}};
+    const Ramp bark{{{0.0, Black}, {0.2, DarkRed}, {0.7, Olive}}};
     Region stem(c, polygon({{13, 26}, {19, 26}, {20, 58}, {24, 63.5}, {8, 63.5}, {12, 58}}));
     shade(c, stem, [](double x, double y) {
         const double half = y < 58 ? 3.5 : 3.5 + (y - 58) * 1.4;

@@ -4,6 +4,7 @@
 
 #include "font.h"
 #include "paint.h"
+#include "shapes.h"
 
 #include <cmath>
 
@@ -29,19 +30,25 @@ void emblem(Canvas& c, double ox, double oy, double s)
     Region p(c, bar(pa, pb, 3.6 * s));
     shade(c, p, tubeNormal(pa, pb, 3.6 * s), tealRamp());
     all.add(p);
-    // Tank on the pipe.
+    // Tank on two short legs on the pipe; its shine and dome make a T.
+    for (double lx : {10.5, 21.5}) {
+        const Point la{X(lx), Y(12)}, lb{X(lx), Y(15.8)};
+        Region leg(c, bar(la, lb, 1.1 * s));
+        shade(c, leg, verticalCylinderNormal(la.x, 1.1 * s), steelRamp());
+        all.add(leg);
+    }
     const double cx = X(16);
     const double r = 8 * s;
-    const double top = Y(6);
-    const double bottom = Y(12);
+    const double top = Y(5);
+    const double bottom = Y(11);
     Region body(c, [=](double x, double y) { return std::abs(x - cx) <= r && y >= top && y <= bottom; });
     shade(c, body, verticalCylinderNormal(cx, r), redRamp());
-    Region lid(c, ellipse(cx, top, r, 4.5 * s));
+    Region lid(c, ellipse(cx, top, r, 4 * s));
     lid.keepOnly([=](double, double y) { return y < top; });
-    shade(c, lid, domeNormal({cx, top}, r, 4.5 * s), redRamp());
-    Region base(c, ellipse(cx, bottom, r, 3 * s));
+    shade(c, lid, domeNormal({cx, top}, r, 4 * s), redRamp());
+    Region base(c, ellipse(cx, bottom, r, 2.5 * s));
     base.keepOnly([=](double, double y) { return y > bottom; });
-    shade(c, base, domeNormal({cx, bottom}, r, 3 * s), redRamp());
+    shade(c, base, domeNormal({cx, bottom}, r, 2.5 * s), redRamp());
     all.add(body).add(lid).add(base);
     outline(c, all, Black);
 }
@@ -77,10 +84,22 @@ IconImages programIcon()
     return icon;
 }
 
+// A riveted dark plate behind the emblem, like a maker's plate.
+void makersPlate(Canvas& c, int x0, int y0, int x1, int y1)
+{
+    Region plate(c, roundRect(x0, y0, x1 + 1, y1 + 1, 6));
+    bevel(c, plate, kDarkSteel, 2);
+    const Material head{White, LightGrey, Black};
+    for (int x : {x0 + 5, x1 - 7})
+        for (int y : {y0 + 5, y1 - 7})
+            rivet(c, x, y, head);
+}
+
 IndexedImage exitLogo()
 {
     Canvas c(Window{0, 0, 178, 178});
-    emblem(c, 25, 6, 4);
+    makersPlate(c, 13, 2, 164, 129);
+    emblem(c, 25, 3, 4);
     const int scale = 2;
     const char* first = "Quillmark";
     const char* second = "Tilewright";

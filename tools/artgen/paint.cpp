@@ -103,60 +103,74 @@ void border(Canvas& canvas, const Region& region, std::uint8_t colour)
     });
 }
 
-std::uint8_t Ramp::pick(double intensity) const
+std::uint8_t Ramp::pick(double intensity, int x, int y) const
 {
-    std::uint8_t c = m_steps.front().second;
-    for (const auto& [threshold, colour] : m_steps)
-        if (intensity >= threshold)
-            c = colour;
+    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double b = (bayer[((y % 4) + 4) % 4][((x % 4) + 4) % 4] + 0.5) / 16.0 - 0.5;
+    std::uint8_t c = m_steps.front().colour;
+    for (const RampStep& s : m_steps)
+        if (intensity + b * s.dither >= s.threshold)
+            c = s.colour;
     return c;
 }
 
 const Ramp& tealRamp()
 {
-    static const Ramp r{{0.0, Navy}, {0.38, Teal}, {0.86, Cyan}, {0.985, White}};
+    static const Ramp r{{{0.0, Navy}, {0.38, Teal}, {0.78, Cyan}}, White};
     return r;
 }
 
 const Ramp& redRamp()
 {
-    static const Ramp r{{0.0, Black}, {0.12, DarkRed}, {0.45, Red}, {0.975, White}};
+    static const Ramp r{{{0.0, Black}, {0.12, DarkRed}, {0.45, Red}}, White};
     return r;
 }
 
 const Ramp& steelRamp()
 {
-    static const Ramp r{{0.0, Black}, {0.15, DarkGrey}, {0.55, LightGrey}, {0.93, White}};
+    static const Ramp r{{{0.0, Black}, {0.15, DarkGrey}, {0.55, LightGrey}}, White};
     return r;
 }
 
 const Ramp& darkSteelRamp()
 {
-    static const Ramp r{{0.0, Black}, {0.40, DarkGrey}, {0.88, LightGrey}, {0.985, White}};
+    static const Ramp r{{{0.0, Black}, {0.40, DarkGrey}, {0.80, LightGrey}}, White};
     return r;
 }
 
 const Ramp& yellowRamp()
 {
-    static const Ramp r{{0.0, Olive}, {0.45, Yellow}, {0.975, White}};
+    static const Ramp r{{{0.0, Olive}, {0.42, Yellow}}, White};
     return r;
 }
 
 const Ramp& whiteRamp()
 {
-    static const Ramp r{{0.0, DarkGrey}, {0.42, LightGrey}, {0.80, White}};
+    static const Ramp r{{{0.0, DarkGrey}, {0.42, LightGrey}, {0.80, White}}};
     return r;
 }
 
 const Ramp& greenRamp()
 {
-    static const Ramp r{{0.0, Black}, {0.25, DarkGreen}, {0.70, Green}};
+    static const Ramp r{{{0.0, Black}, {0.25, DarkGreen}, {0.70, Green}}};
     return r;
 }
 
 const Ramp& brassRamp()
 {
-    static const Ramp r{{0.0, DarkRed}, {0.30, Olive}, {0.75, Yellow}, {0.985, White}};
+    static const Ramp r{{{0.0, DarkRed}, {0.30, Olive}, {0.70, Yellow}}, White};
+    return r;
+}
+
+const Ramp& redTankRamp()
+{
+    static const Ramp r{{{0.0, Black}, {0.12, DarkRed, 0.06}, {0.56, Red, 0.2}}, White, 0.9665};
+    return r;
+}
+
+const Ramp& whiteTankRamp()
+{
+    static const Ramp r{{{0.0, DarkGrey}, {0.45, LightGrey, 0.14}, {0.74, White, 0.14}}};
     return r;
 }
 
@@ -172,9 +186,23 @@ double lightOn(Vec3 n)
     return std::max(0.0, (n.x * lx + n.y * ly + n.z * lz) / len);
 }
 
+double shineOn(Vec3 n)
+{
+    // Halfway between the light and the eye.
+    constexpr double hx = -0.250254266329;
+    constexpr double hy = -0.250254266329;
+    constexpr double hz = 0.935267088604;
+    const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return len == 0 ? 0 : (n.x * hx + n.y * hy + n.z * hz) / len;
+}
+
 void shade(Canvas& canvas, const Region& region, const NormalAt& normal, const Ramp& ramp)
 {
-    region.forEach([&](int x, int y) { canvas.set(x, y, ramp.pick(lightOn(normal(x + 0.5, y + 0.5)))); });
+    region.forEach([&](int x, int y) {
+        const Vec3 n = normal(x + 0.5, y + 0.5);
+        const bool shines = ramp.shine() != kClear && shineOn(n) >= ramp.shineAt();
+        canvas.set(x, y, shines ? ramp.shine() : ramp.pick(lightOn(n), x, y));
+    });
 }
 
 namespace {

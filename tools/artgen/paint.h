@@ -52,13 +52,39 @@ struct Vec3 {
 using NormalAt = std::function<Vec3(double x, double y)>;
 
 // Colours by light intensity: the last step whose threshold is reached.
+// A step with a dither width mixes itself with the step below in an
+// ordered pattern near its threshold, which shows the curve of large
+// bodies. A shine colour marks the mirror highlight of glossy parts.
+struct RampStep {
+    double threshold;
+    std::uint8_t colour;
+    double dither = 0;
+};
+
 class Ramp {
 public:
-    Ramp(std::initializer_list<std::pair<double, std::uint8_t>> steps) : m_steps(steps) {}
-    std::uint8_t pick(double intensity) const;
+    // shineAt: how exactly the surface must mirror the light to shine; the
+    // nearer to the largest value a cylinder reaches (0.968), the thinner
+    // its streak.
+    Ramp(std::initializer_list<RampStep> steps, std::uint8_t shine = kClear, double shineAt = 0.962)
+        : m_steps(steps), m_shine(shine), m_shineAt(shineAt)
+    {
+    }
+    std::uint8_t pick(double intensity, int x, int y) const;
+    std::uint8_t shine() const { return m_shine; }
+    double shineAt() const { return m_shineAt; }
+    // The same colours without the mirror highlight.
+    Ramp matte() const
+    {
+        Ramp r = *this;
+        r.m_shine = kClear;
+        return r;
+    }
 
 private:
-    std::vector<std::pair<double, std::uint8_t>> m_steps;
+    std::vector<RampStep> m_steps;
+    std::uint8_t m_shine;
+    double m_shineAt;
 };
 
 const Ramp& tealRamp();
@@ -69,10 +95,15 @@ const Ramp& yellowRamp();
 const Ramp& whiteRamp();
 const Ramp& greenRamp();
 const Ramp& brassRamp();
+// Dithered ramps for the big bodies of tanks.
+const Ramp& redTankRamp();
+const Ramp& whiteTankRamp();
 
 // Light intensity of a surface normal; the light comes from the top left,
 // somewhat towards the viewer.
 double lightOn(Vec3 normal);
+// How nearly the surface mirrors the light into the eye (1 = exactly).
+double shineOn(Vec3 normal);
 void shade(Canvas& canvas, const Region& region, const NormalAt& normal, const Ramp& ramp);
 
 // Surface normals of round things.

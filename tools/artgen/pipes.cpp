@@ -166,20 +166,26 @@ void drawFlange(Canvas& c, Axis axis)
 {
     const AxisMap P{axis};
     Region r = straightPipe(c, P);
-    const NormalAt round = axis == Axis::Horizontal ? horizontalCylinderNormal(kMid, 9.5) : verticalCylinderNormal(kMid, 9.5);
-    for (auto [from, to] : {std::pair{10, 14}, {17, 21}}) {
-        const Point a = P(from, kMid - 9), b = P(to, kMid + 8);
-        Region f(c, rect(static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
-                         static_cast<int>(std::max(a.x, b.x)), static_cast<int>(std::max(a.y, b.y))));
-        shade(c, f, round, tealRamp());
+    // Two steel discs, seen edge on, bolted together round the pipe.
+    for (auto [from, to] : {std::pair{11.0, 15.0}, {17.0, 21.0}}) {
+        const Point a = P(from, kMid), b = P(to, kMid);
+        Region f(c, bar(a, b, 9.5));
+        shade(c, f, axis == Axis::Horizontal ? horizontalCylinderNormal(kMid, 9.5) : verticalCylinderNormal(kMid, 9.5),
+              steelRamp());
         r.add(f);
     }
-    // Bolts through both flanges, above and below the pipe.
-    for (double across : {kMid - 8, kMid + 7}) {
-        for (int along = 8; along <= 23; ++along) {
+    for (double across : {kMid - 8.5, kMid + 7.5}) {
+        Region bolt(c, bar(P(9, across), P(23, across), 0.6));
+        fill(c, bolt, DarkGrey);
+        for (double along : {9.0, 22.0}) {
             const Point p = P(along, across);
-            c.set(static_cast<int>(p.x), static_cast<int>(p.y), along < 10 || along > 21 ? White : LightGrey);
+            bevel(c, Region(c, rect(static_cast<int>(p.x) - (axis == Axis::Horizontal ? 0 : 1),
+                                    static_cast<int>(p.y) - (axis == Axis::Horizontal ? 1 : 0),
+                                    static_cast<int>(p.x) + (axis == Axis::Horizontal ? 1 : 1),
+                                    static_cast<int>(p.y) + (axis == Axis::Horizontal ? 1 : 1))),
+                  kDarkSteel);
         }
+        r.add(bolt);
     }
     outline(c, r, Black);
 }

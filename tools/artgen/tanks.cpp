@@ -25,10 +25,11 @@ Region uprightVessel(Canvas& c, const Vessel& v, const Ramp& ramp)
     shade(c, body, verticalCylinderNormal(v.cx, v.radius), ramp);
     Region lid(c, ellipse(v.cx, v.top, v.radius, v.topDome));
     lid.keepOnly([&](double, double y) { return y < v.top; });
-    shade(c, lid, domeNormal({v.cx, v.top}, v.radius, v.topDome), ramp);
+    // Domes stay matte: a flat dome's spot would meet the body's streak.
+    shade(c, lid, domeNormal({v.cx, v.top}, v.radius, v.topDome), ramp.matte());
     Region base(c, ellipse(v.cx, v.bottom, v.radius, v.bottomDome));
     base.keepOnly([&](double, double y) { return y > v.bottom; });
-    shade(c, base, domeNormal({v.cx, v.bottom}, v.radius, v.bottomDome), ramp);
+    shade(c, base, domeNormal({v.cx, v.bottom}, v.radius, v.bottomDome), ramp.matte());
     body.add(lid).add(base);
     return body;
 }
@@ -65,7 +66,7 @@ void drawBigTank(Canvas& c)
     Region flange(c, rect(58, 41, 60, 55));
     shade(c, flange, horizontalCylinderNormal(48, 7.5), tealRamp());
     all.add(outlet).add(flange);
-    const Region tank = uprightVessel(c, {32, 26, 14, 51, 12, 5}, redRamp());
+    const Region tank = uprightVessel(c, {32, 26, 14, 51, 12, 5}, redTankRamp());
     all.add(tank);
     seam(c, tank, 27, DarkRed, Red);
     seam(c, tank, 40, DarkRed, Red);
@@ -103,13 +104,13 @@ void drawLongTank(Canvas& c)
     const double cy = 14;
     const double r = 11;
     Region body(c, [&](double x, double y) { return x >= 9 && x <= 55 && std::abs(y - cy) <= r; });
-    shade(c, body, horizontalCylinderNormal(cy, r), redRamp());
+    shade(c, body, horizontalCylinderNormal(cy, r), redTankRamp());
     Region ends(c, unite(ellipse(9, cy, 7, r), ellipse(55, cy, 7, r)));
     ends.remove(body);
     shade(c, ends, [&](double x, double y) {
         const double ex = x < 32 ? 9 : 55;
         return Vec3{(x - ex) / 7 * 0.8, (y - cy) / r, 0.6};
-    }, redRamp());
+    }, redTankRamp().matte());
     all.add(body).add(ends);
     for (int x : {24, 40})
         for (int y = 4; y <= 24; ++y)
@@ -130,13 +131,13 @@ void drawWhiteTank(Canvas& c)
     Region outlet(c, bar({16, 56}, {16, kTile * 2 + kFar}, 5));
     shade(c, outlet, tubeNormal({16, 56}, {16, kTile * 2 + kFar}, 5), tealRamp());
     all.add(outlet);
-    const Region tank = uprightVessel(c, {16, 12, 12, 48, 8, 0.5}, whiteRamp());
+    const Region tank = uprightVessel(c, {16, 12, 12, 48, 8, 0.5}, whiteTankRamp());
     Region cone(c, polygon({{4, 48}, {28, 48}, {21, 57}, {11, 57}}));
     shade(c, cone, [](double x, double y) {
         const double half = 12 - 7 * (y - 48) / 9;
         const double o = std::clamp((x - 16) / half, -1.0, 1.0);
         return Vec3{o, 0.45, std::sqrt(1 - o * o)};
-    }, whiteRamp());
+    }, whiteTankRamp());
     all.add(tank).add(cone);
     for (int y : {22, 34})
         seam(c, tank, y, DarkGrey, White);
