@@ -16,7 +16,7 @@
 namespace fs = std::filesystem;
 
 class DriveFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         win16::Context::instance().reset();

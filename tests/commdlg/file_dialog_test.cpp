@@ -1,0 +1,462 @@
+// The Open and Save As dialogs driven as a user would, by idle steps: typed
+// names, clicks and double clicks, the drop-down lists, and what the call
+// leaves in the record and in the current directory.
+#include "drive_fixture.h"
+
+#include "win16.h"
+#include "win16/backend/headless/harness.h"
+#include "win16/commdlg/file_dialog.h"
+
+#include <memory>
+
+using win16::backend::Harness;
+using namespace win16::commdlg;
+
+namespace {
+
+constexpr char kFilter[] = "Tilewright Model (*.TMF)\0*.tmf\0Text (*.TXT)\0*.txt\0";
+
+struct Record {
+    char file[144] = "*.tmf";
+    char title[32] = "";
+    OPENFILENAME ofn{};
+
+    explicit Record(DWORD flags)
+    {
+        ofn.lStructSize = OPENFILENAME_SIZE_WIN16;
+        ofn.lpstrFilter = kFilter;
+        ofn.lpstrFile = file;
+        ofn.nMaxFile = sizeof file;
+        ofn.lpstrFileTitle = title;
+        ofn.nMaxFileTitle = sizeof title;
+        ofn.lpstrTitle = "Open Model File";
+        ofn.lpstrDefExt = "tmf";
+        ofn.Flags = flags;
+    }
+};
+
+constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+constexpr DWORD kSaveFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+
+std::string windowString(HWND window)
+{
+    char buffer[512] = "";
+    GetWindowText(window, buffer, sizeof buffer);
+    return buffer;
+}
+
+} // namespace
+
+class FileDialogTest : public DriveFixture {
+public:
+    void SetUp() override
+    {
+        DriveFixture::SetUp();
+        m_harness = std::make_unique<Harness>(640, 480);
+        makeD("models/castle.tmf");
+        makeD("models/bridge.tmf");
+        makeD("models/notes.txt");
+        makeD("models/A Very Long Model Name.tmf");
+        makeD("models/sub/tower.tmf");
+        makeD("other/");
+        makeE("art/mill.tmf");
+        ASSERT_EQ(_chdir("D:\\models"), 0);
+    }
+
+    void TearDown() override
+    {
+        m_harness.reset();
+        DriveFixture::TearDown();
+    }
+
+    // Helpers for the steps, which see the fixture from outside.
+
+    Harness& h() { return *m_harness; }
+
+    // The first step notes the dialog (the active window when it waits).
+    void step(std::function<void(FileDialogTest&)> body)
+    {
+        h().step([this, body](Harness&) {
+            if (!m_dialog)
+                m_dialog = GetActiveWindow();
+            body(*this);
+        });
+    }
+
+    HWND item(int id) const { return GetDlgItem(m_dialog, id); }
+    std::string text(int id) const { return windowString(item(id)); }
+
+    std::vector<std::string> listItems(int id) const
+    {
+        std::vector<std::string> items;
+        LRESULT count = SendMessage(item(id), LB_GETCOUNT, 0, 0);
+        for (WPARAM i = 0; static_cast<LRESULT>(i) < count; ++i) {
+            char buffer[256] = "";
+            SendMessage(item(id), LB_GETTEXT, i, win16::lParamFromPointer(buffer));
+            items.emplace_back(buffer);
+        }
+        return items;
+    }
+
+    int listIndex(int id, const std::string& wanted) const
+    {
+        auto items = listItems(id);
+        auto found = std::find(items.begin(), items.end(), wanted);
+        return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    }
+
+    POINT centreOf(HWND window) const
+    {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        return POINT{static_cast<SHORT>((rect.left + rect.right) / 2), static_cast<SHORT>((rect.top + rect.bottom) / 2)};
+    }
+
+    void clickItem(int id) { click(centreOf(item(id))); }
+    void click(POINT at) { h().click(at.x, at.y); }
+
+    POINT listPoint(int id, int index) const
+    {
+        RECT rect{};
+        SendMessage(item(id), LB_GETITEMRECT, static_cast<WPARAM>(index), win16::lParamFromPointer(&rect));
+        POINT at{static_cast<SHORT>(rect.left + 8), static_cast<SHORT>((rect.top + rect.bottom) / 2)};
+        ClientToScreen(item(id), &at);
+        return at;
+    }
+
+    void doubleClickListItem(int id, const std::string& wanted)
+    {
+        int index = listIndex(id, wanted);
+        ASSERT_GE(index, 0) << wanted;
+        POINT at = listPoint(id, index);
+        h().click(at.x, at.y);
+        h().click(at.x, at.y);
+    }
+
+    // The message box in front of the dialog, or 0.
+    HWND messageBox() const
+    {
+        HWND active = GetActiveWindow();
+        return active != m_dialog ? active : 0;
+    }
+
+    std::string messageText() const
+    {
+        HWND box = messageBox();
+        return box ? windowString(GetDlgItem(box, 0xFFFF)) : "(no message box)";
+    }
+
+    std::unique_ptr<Harness> m_harness;
+    HWND m_dialog = 0;
+};
+
+TEST_F(FileDialogTest, ShowsTheFolderItsFilesAndTheChoices)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(windowString(t.m_dialog), "Open Model File");
+        EXPECT_EQ(t.text(kNameEdit), "*.tmf");
+        EXPECT_EQ(t.text(kFolderText), "d:\\models");
+        EXPECT_EQ(t.listItems(kFileList),
+                  (std::vector<std::string>{"a very long model name.tmf", "bridge.tmf", "castle.tmf"}));
+        EXPECT_EQ(t.listItems(kFolderList), (std::vector<std::string>{"d:\\", "   models", "      sub"}));
+        EXPECT_EQ(SendMessage(t.item(kFolderList), LB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(t.item(kReadOnlyBox), 0) << "OFN_HIDEREADONLY hides the box";
+        EXPECT_EQ(SendMessage(t.item(kTypeCombo), CB_GETCOUNT, 0, 0), 2);
+        EXPECT_EQ(SendMessage(t.item(kDriveCombo), CB_GETCOUNT, 0, 0), 2);
+        EXPECT_EQ(GetFocus(), t.item(kNameEdit));
+        t.h().key("escape");
+    });
+    EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(FileDialogTest, ChoosesATypedNameAndAddsTheExtension)
+{
+    ASSERT_EQ(_chdir("D:\\"), 0);
+    Record record(kOpenFlags);
+    record.ofn.lpstrInitialDir = "D:\\MODELS";
+    step([](FileDialogTest& t) {
+        t.h().type("castle");
+        t.h().key("enter");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\castle.tmf");
+    EXPECT_STREQ(record.title, "castle.tmf");
+    EXPECT_EQ(record.ofn.nFileOffset, 10u);
+    EXPECT_EQ(record.ofn.nFileExtension, 17u);
+    EXPECT_EQ(currentDirectory(), "D:\\models") << "OK moves to the chosen file's folder";
+}
+
+TEST_F(FileDialogTest, ChoosesAFileByDoubleClick)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) { t.doubleClickListItem(kFileList, "a very long model name.tmf"); });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\A Very Long Model Name.tmf") << "returned as the host spells it";
+}
+
+TEST_F(FileDialogTest, RefusesAMissingFileAndStaysOpen)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) {
+        t.h().type("nosuch");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.messageText().rfind("d:\\models\\nosuch.tmf\n", 0), 0u) << t.messageText();
+        EXPECT_TRUE(IsWindowVisible(t.m_dialog));
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.messageBox(), 0);
+        EXPECT_EQ(GetFocus(), t.item(kNameEdit)) << "back in the name box";
+        t.h().type("bridge.tmf");
+        t.h().key("enter");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\bridge.tmf");
+}
+
+TEST_F(FileDialogTest, TypedFoldersDrivesAndPatternsMoveTheDialog)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) {
+        t.h().type("sub");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "d:\\models\\sub");
+        EXPECT_EQ(t.listItems(kFileList), (std::vector<std::string>{"tower.tmf"}));
+        EXPECT_EQ(t.text(kNameEdit), "*.tmf");
+        t.h().type("..\\*.txt");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "d:\\models");
+        EXPECT_EQ(t.listItems(kFileList), (std::vector<std::string>{"notes.txt"}));
+        EXPECT_EQ(t.text(kNameEdit), "*.txt");
+        t.h().type("e:\\art");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "e:\\art");
+        EXPECT_EQ(SendMessage(t.item(kDriveCombo), CB_GETCURSEL, 0, 0), 1) << "the drive list follows";
+        t.h().type("*.tmf");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.listItems(kFileList), (std::vector<std::string>{"mill.tmf"}));
+        t.h().type("mill");
+        t.h().key("enter");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "E:\\art\\mill.tmf");
+    EXPECT_EQ(_getdrive(), 5);
+    EXPECT_EQ(currentDirectory(), "E:\\art");
+}
+
+TEST_F(FileDialogTest, DoubleClicksInTheFolderTreeMoveTheDialog)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) { t.doubleClickListItem(kFolderList, "d:\\"); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "d:\\");
+        EXPECT_EQ(t.listItems(kFolderList), (std::vector<std::string>{"d:\\", "   models", "   other"}));
+        EXPECT_TRUE(t.listItems(kFileList).empty());
+        t.doubleClickListItem(kFolderList, "   models");
+    });
+    step([](FileDialogTest& t) { t.doubleClickListItem(kFolderList, "      sub"); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "d:\\models\\sub");
+        t.doubleClickListItem(kFileList, "tower.tmf");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\sub\\tower.tmf");
+    EXPECT_EQ(currentDirectory(), "D:\\models\\sub");
+}
+
+TEST_F(FileDialogTest, KeyboardAloneReachesTheTreeAndTheDrives)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) {
+        t.h().key("alt+d"); // the tree, on the current folder
+        t.h().key("down enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "d:\\models\\sub");
+        t.h().key("alt+v");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(GetFocus(), t.item(kDriveCombo));
+        t.h().key("down");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "e:\\");
+        t.h().key("alt+n");
+        t.h().type("art\\mill");
+        t.h().key("enter");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "E:\\art\\mill.tmf");
+}
+
+TEST_F(FileDialogTest, TheTypeListFiltersTheFiles)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) {
+        t.h().key("alt+t");
+        t.h().key("down");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.listItems(kFileList), (std::vector<std::string>{"notes.txt"}));
+        EXPECT_EQ(t.text(kNameEdit), "*.txt");
+        t.click(t.listPoint(kFileList, 0));
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kNameEdit), "notes.txt") << "a selected file fills the name box";
+        t.clickItem(IDOK);
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\notes.txt");
+    EXPECT_EQ(record.ofn.nFilterIndex, 2u);
+    EXPECT_NE(record.ofn.Flags & OFN_EXTENSIONDIFFERENT, 0u);
+}
+
+TEST_F(FileDialogTest, CancelLeavesTheCurrentDirectory)
+{
+    struct Case {
+        const char* what;
+        const char* finish; // key that ends the dialog
+        DWORD flags;
+        BOOL result;
+        const char* directory;
+    } cases[] = {
+        {"escape", "escape", kOpenFlags, FALSE, "D:\\models"},
+        {"OK with OFN_NOCHANGEDIR", "", kOpenFlags | OFN_NOCHANGEDIR, TRUE, "D:\\models"},
+    };
+    for (const Case& c : cases) {
+        m_dialog = 0;
+        Record record(c.flags);
+        step([](FileDialogTest& t) {
+            t.h().type("e:\\art");
+            t.h().key("enter");
+        });
+        step([c](FileDialogTest& t) {
+            if (*c.finish)
+                t.h().key(c.finish);
+            else
+                t.doubleClickListItem(kFileList, "mill.tmf");
+        });
+        EXPECT_EQ(GetOpenFileName(&record.ofn), c.result) << c.what;
+        EXPECT_EQ(_getdrive(), 4) << c.what;
+        EXPECT_EQ(currentDirectory(), c.directory) << c.what;
+        char eDir[144] = "";
+        EXPECT_STREQ(_getdcwd(5, eDir, sizeof eDir), "E:\\") << c.what;
+    }
+}
+
+TEST_F(FileDialogTest, ABufferTooSmallFailsAndLeavesTheDirectory)
+{
+    ASSERT_EQ(_chdir("D:\\"), 0);
+    Record record(kOpenFlags);
+    record.ofn.nMaxFile = 12; // "*.tmf" fits, "D:\models\castle.tmf" does not
+    step([](FileDialogTest& t) {
+        t.h().type("models\\castle");
+        t.h().key("enter");
+    });
+    EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(FNERR_BUFFERTOOSMALL));
+    EXPECT_EQ(static_cast<unsigned char>(record.file[0]), 21u) << "the size needed";
+    EXPECT_EQ(currentDirectory(), "D:\\");
+}
+
+TEST_F(FileDialogTest, SaveAsAsksBeforeReplacing)
+{
+    Record record(kSaveFlags | OFN_OVERWRITEPROMPT);
+    record.ofn.lpstrTitle = nullptr;
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(windowString(t.m_dialog), "Save As");
+        t.h().type("castle");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.messageText(), "d:\\models\\castle.tmf already exists. Replace existing file?");
+        t.h().key("n");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.messageBox(), 0) << "No keeps the dialog";
+        t.h().type("newone");
+        t.h().key("enter");
+    });
+    ASSERT_TRUE(GetSaveFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "D:\\models\\newone.tmf");
+}
+
+TEST_F(FileDialogTest, SaveAsRefusesAMissingFolder)
+{
+    Record record(kSaveFlags);
+    step([](FileDialogTest& t) {
+        t.h().type("nowhere\\castle");
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.messageText().rfind("d:\\models\\nowhere\\castle.tmf\n", 0), 0u) << t.messageText();
+        t.h().key("enter");
+    });
+    step([](FileDialogTest& t) { t.h().key("escape"); });
+    EXPECT_FALSE(GetSaveFileName(&record.ofn));
+}
+
+TEST_F(FileDialogTest, TheReadOnlyBoxIsShownAndReported)
+{
+    Record record(OFN_FILEMUSTEXIST | OFN_READONLY);
+    step([](FileDialogTest& t) {
+        ASSERT_NE(t.item(kReadOnlyBox), 0);
+        EXPECT_EQ(IsDlgButtonChecked(t.m_dialog, kReadOnlyBox), 1u) << "OFN_READONLY checks it";
+        t.clickItem(kReadOnlyBox);
+    });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(IsDlgButtonChecked(t.m_dialog, kReadOnlyBox), 0u);
+        t.doubleClickListItem(kFileList, "castle.tmf");
+    });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(record.ofn.Flags & OFN_READONLY, 0u);
+}
+
+TEST_F(FileDialogTest, RefusesABadRecord)
+{
+    Record record(kOpenFlags);
+    record.ofn.lStructSize = 10;
+    EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(CDERR_STRUCTSIZE));
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+// Not a check: the picture of the Open dialog for the README, written to
+// the build folder (copy it to docs/screenshots/ when the look changes).
+TEST(FileDialogScreenshot, OpenDialog)
+{
+    win16::Context::instance().reset();
+    fs::path root = DriveFixture::makeTemp();
+    fs::path home = root / "home";
+    for (const char* name : {"models/castle.tmf", "models/harbour.tmf", "models/welcome.tmf",
+                             "models/windmill on the hill.tmf", "models/old/x.tmf", "models/parts/y.tmf"})
+        DriveFixture::make(home, name);
+    {
+        Harness harness(640, 480);
+        win16::clearDrives();
+        ASSERT_TRUE(win16::setDrive('C', home.string()));
+        ASSERT_TRUE(win16::setDrive('Z', root.string()));
+        ASSERT_EQ(_chdir("C:\\models"), 0);
+        Record record(kOpenFlags);
+        harness.step([](Harness& h) {
+            EXPECT_TRUE(h.screenshot(TILEWRIGHT_SCREENSHOT_DIR "/open-dialog.png"));
+            h.key("escape");
+        });
+        EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    }
+    win16::Context::instance().reset();
+    fs::remove_all(root);
+}

@@ -1,0 +1,24 @@
+// COMMDLG's state in the layer's context: the last extended error and the
+// file dialogs now open (a dialog procedure finds its dialog here).
+#pragma once
+
+#include "win16/core/context.h"
+#include "win16/types.h"
+
+#include <map>
+
+namespace win16::commdlg {
+
+class FileDialog;
+
+struct CommdlgState {
+    DWORD lastError = 0;
+    std::map<HWND, FileDialog*> openDialogs;
+};
+
+inline CommdlgState& commdlgState()
+{
+    return Context::instance().state<CommdlgState>(Slot::Commdlg);
+}
+
+} // namespace win16::commdlg
