@@ -5,16 +5,16 @@
 
 namespace dialogs_test {
 
-Run run;
+Session session;
 
 BOOL CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
-        run.dialog = dialog;
+        session.dialog = dialog;
         return TRUE;
     case WM_COMMAND:
-        run.commands.emplace_back(wParam, HIWORD(lParam));
+        session.commands.emplace_back(wParam, HIWORD(lParam));
         if (wParam == IDOK || wParam == IDCANCEL) {
             EndDialog(dialog, static_cast<int>(wParam));
             return TRUE;
@@ -37,7 +37,7 @@ LRESULT CALLBACK OwnerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 void DialogTest::SetUp()
 {
     win16::Context::instance().reset();
-    run = Run();
+    session = Session();
 }
 
 void DialogTest::TearDown()
@@ -73,20 +73,20 @@ int focusedId()
 
 LONG buttonKind(int id)
 {
-    return GetWindowLong(GetDlgItem(run.dialog, id), GWL_STYLE) & 0x0F;
+    return GetWindowLong(GetDlgItem(session.dialog, id), GWL_STYLE) & 0x0F;
 }
 
 std::string itemText(int id)
 {
     char text[1024] = {};
-    GetDlgItemText(run.dialog, id, text, sizeof text);
+    GetDlgItemText(session.dialog, id, text, sizeof text);
     return text;
 }
 
 size_t commandsOf(int id)
 {
     size_t count = 0;
-    for (const auto& command : run.commands) {
+    for (const auto& command : session.commands) {
         if (command.first == static_cast<WPARAM>(id) && command.second == BN_CLICKED)
             ++count;
     }

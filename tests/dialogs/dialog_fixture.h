@@ -16,12 +16,19 @@
 
 namespace dialogs_test {
 
+using win16::lParamFromPointer;
+
+inline LPARAM lParamFromText(const char* text)
+{
+    return lParamFromPointer(text);
+}
+
 // The one record of the little program under test, reset by each test.
-struct Run {
+struct Session {
     HWND dialog = 0;
     std::vector<std::pair<WPARAM, WORD>> commands; // id, notification code
 };
-extern Run run;
+extern Session session;
 
 BOOL CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -12,7 +12,7 @@ TEST_F(DialogTest, TemplateIsPlacedAndSizedInDialogUnits)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        HWND dialog = run.dialog;
+        HWND dialog = session.dialog;
         ASSERT_NE(dialog, 0);
         RECT units{4, 8, 4, 8};
         MapDialogRect(dialog, &units);
@@ -52,7 +52,7 @@ TEST_F(DialogTest, WithoutSetFontTheSystemFontGivesTheUnits)
     h.step([](Harness& h) {
         DWORD base = GetDialogBaseUnits();
         RECT client;
-        GetClientRect(run.dialog, &client);
+        GetClientRect(session.dialog, &client);
         EXPECT_EQ(client.right, 100 * LOWORD(base) / 4);
         EXPECT_EQ(client.bottom, 40 * HIWORD(base) / 8);
         h.key("enter");
@@ -95,7 +95,7 @@ TEST_F(DialogTest, DefaultPushButtonFollowsTheFocus)
     h.step([](Harness& h) {
         EXPECT_EQ(buttonKind(IDOK), BS_DEFPUSHBUTTON);
         EXPECT_EQ(buttonKind(IDCANCEL), BS_PUSHBUTTON);
-        EXPECT_EQ(SendMessage(run.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+        EXPECT_EQ(SendMessage(session.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
         h.key("shift+tab");
     });
     h.step([](Harness& h) {
@@ -135,8 +135,8 @@ TEST_F(DialogTest, SetDefIdMovesTheDefaultButton)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        SendMessage(run.dialog, DM_SETDEFID, IDCANCEL, 0);
-        EXPECT_EQ(SendMessage(run.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDCANCEL, DC_HASDEFID));
+        SendMessage(session.dialog, DM_SETDEFID, IDCANCEL, 0);
+        EXPECT_EQ(SendMessage(session.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDCANCEL, DC_HASDEFID));
         EXPECT_EQ(buttonKind(IDCANCEL), BS_DEFPUSHBUTTON);
         EXPECT_EQ(buttonKind(IDOK), BS_PUSHBUTTON);
         h.key("tab");
@@ -177,14 +177,14 @@ TEST_F(DialogTest, ArrowsMoveWithinAGroupAndCheckAutoRadioButtons)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        CheckRadioButton(run.dialog, 1407, 1409, 1407);
+        CheckRadioButton(session.dialog, 1407, 1409, 1407);
         EXPECT_EQ(focusedId(), 1407);
         h.key("down");
     });
     h.step([](Harness& h) {
         EXPECT_EQ(focusedId(), 1409);
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1409), 1u);
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1407), 0u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1409), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1407), 0u);
         EXPECT_EQ(commandsOf(1409), 1u) << "the radio button reported its click";
         h.key("down");
     });
@@ -195,7 +195,7 @@ TEST_F(DialogTest, ArrowsMoveWithinAGroupAndCheckAutoRadioButtons)
     });
     h.step([](Harness& h) {
         EXPECT_EQ(focusedId(), 1407) << "the group wraps";
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1407), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1407), 1u);
         h.key("up");
     });
     h.step([](Harness& h) {
@@ -209,16 +209,16 @@ TEST_F(DialogTest, CheckBoxByKeyboardAndByMnemonic)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 0u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1411), 0u);
         h.key("alt+t");
     });
     h.step([](Harness& h) {
         EXPECT_EQ(focusedId(), 1411);
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1411), 1u);
         h.key("space");
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 0u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1411), 0u);
         EXPECT_EQ(commandsOf(1411), 2u);
         h.key("enter");
     });
@@ -229,18 +229,18 @@ TEST_F(DialogTest, MouseOnlyRun)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        POINT p = centreOf(GetDlgItem(run.dialog, 1409));
+        POINT p = centreOf(GetDlgItem(session.dialog, 1409));
         h.click(p.x, p.y);
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1409), 1u);
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1409), 1u);
         EXPECT_EQ(focusedId(), 1409);
-        POINT p = centreOf(GetDlgItem(run.dialog, 1411));
+        POINT p = centreOf(GetDlgItem(session.dialog, 1411));
         h.click(p.x, p.y);
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(IsDlgButtonChecked(run.dialog, 1411), 1u);
-        POINT p = centreOf(GetDlgItem(run.dialog, IDOK));
+        EXPECT_EQ(IsDlgButtonChecked(session.dialog, 1411), 1u);
+        POINT p = centreOf(GetDlgItem(session.dialog, IDOK));
         // Pressed and dragged off, the button does not click.
         h.press(p.x, p.y);
         h.move(p.x, p.y + 60);
@@ -248,7 +248,7 @@ TEST_F(DialogTest, MouseOnlyRun)
     });
     h.step([](Harness& h) {
         EXPECT_EQ(commandsOf(IDOK), 0u);
-        POINT p = centreOf(GetDlgItem(run.dialog, IDOK));
+        POINT p = centreOf(GetDlgItem(session.dialog, IDOK));
         h.click(p.x, p.y);
     });
     EXPECT_EQ(runDialog(DLG_PREFS), IDOK);
@@ -265,7 +265,7 @@ TEST_F(DialogTest, EditFieldKeysAndClipboard)
     });
     h.step([](Harness& h) {
         EXPECT_EQ(h.backend().clipboardText(), "12");
-        DWORD sel = SendDlgItemMessage(run.dialog, 702, EM_GETSEL, 0, 0);
+        DWORD sel = SendDlgItemMessage(session.dialog, 702, EM_GETSEL, 0, 0);
         EXPECT_EQ(LOWORD(sel), 0);
         EXPECT_EQ(HIWORD(sel), 2);
         h.key("delete");
@@ -285,7 +285,7 @@ TEST_F(DialogTest, EditFieldKeysAndClipboard)
     });
     h.step([](Harness& h) {
         // Tab into a field selects its text; paste replaces it.
-        SetDlgItemText(run.dialog, 703, "99");
+        SetDlgItemText(session.dialog, 703, "99");
         h.key("shift+tab tab ctrl+v");
     });
     h.step([](Harness& h) {
@@ -295,9 +295,9 @@ TEST_F(DialogTest, EditFieldKeysAndClipboard)
     });
     h.step([](Harness& h) {
         BOOL translated = FALSE;
-        EXPECT_EQ(GetDlgItemInt(run.dialog, 703, &translated, FALSE), 18u);
+        EXPECT_EQ(GetDlgItemInt(session.dialog, 703, &translated, FALSE), 18u);
         EXPECT_TRUE(translated);
-        EXPECT_TRUE(SendDlgItemMessage(run.dialog, 703, EM_GETMODIFY, 0, 0));
+        EXPECT_TRUE(SendDlgItemMessage(session.dialog, 703, EM_GETMODIFY, 0, 0));
         h.key("escape");
     });
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
@@ -314,7 +314,7 @@ TEST_F(DialogTest, MultiLineFieldLines)
         h.type("X");
     });
     h.step([](Harness& h) {
-        HWND edit = GetDlgItem(run.dialog, 701);
+        HWND edit = GetDlgItem(session.dialog, 701);
         EXPECT_EQ(itemText(701), "one two\r\nXthree");
         EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT, 0, 0), 2);
         EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 1, 0), 9);
@@ -326,10 +326,10 @@ TEST_F(DialogTest, MultiLineFieldLines)
         h.key("ctrl+home shift+end");
     });
     h.step([](Harness& h) {
-        DWORD sel = SendDlgItemMessage(run.dialog, 701, EM_GETSEL, 0, 0);
+        DWORD sel = SendDlgItemMessage(session.dialog, 701, EM_GETSEL, 0, 0);
         EXPECT_EQ(LOWORD(sel), 0);
         EXPECT_EQ(HIWORD(sel), 7);
-        SendDlgItemMessage(run.dialog, 701, EM_REPLACESEL, 0, lParamFromText("1"));
+        SendDlgItemMessage(session.dialog, 701, EM_REPLACESEL, 0, lParamFromText("1"));
         EXPECT_EQ(itemText(701), "1\r\nXthree");
         h.key("escape");
     });
@@ -352,15 +352,15 @@ TEST_F(DialogTest, DlgItemIntThroughTheEditFields)
             {"70000", FALSE, false, 0}, {" 7 ", FALSE, true, 7},
         };
         for (const Case& c : cases) {
-            SetDlgItemText(run.dialog, 702, c.text);
+            SetDlgItemText(session.dialog, 702, c.text);
             BOOL translated = 2;
-            UINT value = GetDlgItemInt(run.dialog, 702, &translated, c.isSigned);
+            UINT value = GetDlgItemInt(session.dialog, 702, &translated, c.isSigned);
             EXPECT_EQ(translated != FALSE, c.translated) << "\"" << c.text << "\"";
             EXPECT_EQ(value, c.value) << "\"" << c.text << "\"";
         }
-        SetDlgItemInt(run.dialog, 703, 26, FALSE);
+        SetDlgItemInt(session.dialog, 703, 26, FALSE);
         EXPECT_EQ(itemText(703), "26");
-        SetDlgItemInt(run.dialog, 703, static_cast<UINT>(-5), TRUE);
+        SetDlgItemInt(session.dialog, 703, static_cast<UINT>(-5), TRUE);
         EXPECT_EQ(itemText(703), "-5");
         h.key("escape");
     });
@@ -384,7 +384,7 @@ TEST_F(DialogTest, CloseBoxAnswersAsCancel)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        SendMessage(run.dialog, WM_CLOSE, 0, 0);
+        SendMessage(session.dialog, WM_CLOSE, 0, 0);
         h.advance(1);
     });
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);

@@ -10,20 +10,20 @@ using win16::backend::Harness;
 void fill(int id, UINT add, std::initializer_list<const char*> items)
 {
     for (const char* item : items)
-        SendDlgItemMessage(run.dialog, id, add, 0, lParamFromText(item));
+        SendDlgItemMessage(session.dialog, id, add, 0, lParamFromText(item));
 }
 
 std::string listText(int id, UINT get, int index)
 {
     char text[64] = {};
-    SendDlgItemMessage(run.dialog, id, get, static_cast<WPARAM>(index), lParamFromPointer(text));
+    SendDlgItemMessage(session.dialog, id, get, static_cast<WPARAM>(index), lParamFromPointer(text));
     return text;
 }
 
 size_t notificationsOf(int id, WORD code)
 {
     size_t count = 0;
-    for (const auto& command : run.commands) {
+    for (const auto& command : session.commands) {
         if (command.first == static_cast<WPARAM>(id) && command.second == code)
             ++count;
     }
@@ -35,38 +35,35 @@ TEST_F(DialogTest, ListBoxSortsSelectsAndNotifies)
     Harness h(640, 480);
     h.step([](Harness& h) {
         fill(201, LB_ADDSTRING, {"welcome.tmf", "Bridge.tmf", "castle.tmf", "[..]"});
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCOUNT, 0, 0), 4);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCOUNT, 0, 0), 4);
         EXPECT_EQ(listText(201, LB_GETTEXT, 0), "[..]");
         EXPECT_EQ(listText(201, LB_GETTEXT, 1), "Bridge.tmf");
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCURSEL, 0, 0), LB_ERR);
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_FINDSTRING, static_cast<WPARAM>(-1), lParamFromText("CAS")), 2);
-        SendDlgItemMessage(run.dialog, 201, LB_SETITEMDATA, 3, 0x12345678);
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETITEMDATA, 3, 0), 0x12345678);
-        h.key("tab");
-    });
-    h.step([](Harness& h) {
-        EXPECT_EQ(focusedId(), 201);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCURSEL, 0, 0), LB_ERR);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_FINDSTRING, static_cast<WPARAM>(-1), lParamFromText("CAS")), 2);
+        SendDlgItemMessage(session.dialog, 201, LB_SETITEMDATA, 3, 0x12345678);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETITEMDATA, 3, 0), 0x12345678);
+        EXPECT_EQ(focusedId(), 201) << "the list is the first tab stop";
         h.key("down down");
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCURSEL, 0, 0), 1);
         EXPECT_EQ(notificationsOf(201, LBN_SELCHANGE), 2u);
         h.type("w");
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCURSEL, 0, 0), 3);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCURSEL, 0, 0), 3);
         RECT item;
-        SendDlgItemMessage(run.dialog, 201, LB_GETITEMRECT, 2, lParamFromPointer(&item));
+        SendDlgItemMessage(session.dialog, 201, LB_GETITEMRECT, 2, lParamFromPointer(&item));
         POINT p{static_cast<SHORT>((item.left + item.right) / 2), static_cast<SHORT>((item.top + item.bottom) / 2)};
-        ClientToScreen(GetDlgItem(run.dialog, 201), &p);
+        ClientToScreen(GetDlgItem(session.dialog, 201), &p);
         h.click(p.x, p.y);
         h.click(p.x, p.y);
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCURSEL, 0, 0), 2);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCURSEL, 0, 0), 2);
         EXPECT_EQ(notificationsOf(201, LBN_DBLCLK), 1u);
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_DELETESTRING, 0, 0), 3);
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 201, LB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_DELETESTRING, 0, 0), 3);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETCURSEL, 0, 0), 1);
         h.key("escape");
     });
     EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
@@ -77,7 +74,7 @@ TEST_F(DialogTest, DropDownListByKeyboard)
     Harness h(640, 480);
     h.step([](Harness& h) {
         fill(202, CB_ADDSTRING, {"a:", "c: home", "z: root"});
-        SendDlgItemMessage(run.dialog, 202, CB_SETCURSEL, 1, 0);
+        SendDlgItemMessage(session.dialog, 202, CB_SETCURSEL, 1, 0);
         EXPECT_EQ(itemText(202), "c: home");
         h.key("alt+d");
     });
@@ -86,23 +83,23 @@ TEST_F(DialogTest, DropDownListByKeyboard)
         h.key("f4");
     });
     h.step([](Harness& h) {
-        EXPECT_TRUE(SendDlgItemMessage(run.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_TRUE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
         EXPECT_EQ(notificationsOf(202, CBN_DROPDOWN), 1u);
         h.key("down enter");
     });
     h.step([](Harness& h) {
-        EXPECT_FALSE(SendDlgItemMessage(run.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 202, CB_GETCURSEL, 0, 0), 2);
+        EXPECT_FALSE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 202, CB_GETCURSEL, 0, 0), 2);
         EXPECT_EQ(notificationsOf(202, CBN_SELCHANGE), 1u);
         EXPECT_EQ(listText(202, CB_GETLBTEXT, 0), "a:");
         h.key("f4 up escape");
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 202, CB_GETCURSEL, 0, 0), 2) << "Escape keeps the choice";
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 202, CB_GETCURSEL, 0, 0), 2) << "Escape keeps the choice";
         h.key("up");
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 202, CB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 202, CB_GETCURSEL, 0, 0), 1);
         EXPECT_EQ(notificationsOf(202, CBN_SELCHANGE), 2u);
         h.key("escape");
     });
@@ -114,21 +111,21 @@ TEST_F(DialogTest, DropDownListByMouse)
     Harness h(640, 480);
     h.step([](Harness& h) {
         fill(202, CB_ADDSTRING, {"one", "two", "three"});
-        POINT p = centreOf(GetDlgItem(run.dialog, 202));
+        POINT p = centreOf(GetDlgItem(session.dialog, 202));
         h.click(p.x, p.y);
     });
     h.step([](Harness& h) {
-        ASSERT_TRUE(SendDlgItemMessage(run.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        ASSERT_TRUE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
         RECT combo;
-        GetWindowRect(GetDlgItem(run.dialog, 202), &combo);
-        int itemHeight = static_cast<int>(SendDlgItemMessage(run.dialog, 202, CB_GETITEMHEIGHT, 0, 0));
-        // The list opens under the field; "two" (sorted: one, three, two) is its third row.
+        GetWindowRect(GetDlgItem(session.dialog, 202), &combo);
+        int itemHeight = static_cast<int>(SendDlgItemMessage(session.dialog, 202, CB_GETITEMHEIGHT, 0, 0));
+        // The list opens under the field; "three" is its third row.
         h.click(combo.left + 10, combo.bottom + 1 + itemHeight * 2 + itemHeight / 2);
     });
     h.step([](Harness& h) {
-        EXPECT_FALSE(SendDlgItemMessage(run.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
-        EXPECT_EQ(SendDlgItemMessage(run.dialog, 202, CB_GETCURSEL, 0, 0), 2);
-        EXPECT_EQ(itemText(202), "two");
+        EXPECT_FALSE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 202, CB_GETCURSEL, 0, 0), 2);
+        EXPECT_EQ(itemText(202), "three");
         h.key("escape");
     });
     EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);

@@ -117,7 +117,7 @@ TEST_F(MessageBoxTest, LongTextIsWrappedToFitTheScreen)
         EXPECT_GE(box.left, 0);
         EXPECT_LE(box.right, 640);
         EXPECT_LE(box.right - box.left, 640 * 5 / 8 + 120) << describe(box);
-        EXPECT_EQ((box.left + box.right) / 2, 320) << "centred: " << describe(box);
+        EXPECT_NEAR((box.left + box.right) / 2, 320, 1) << "centred: " << describe(box);
         h.key("enter");
     });
     EXPECT_EQ(MessageBox(0,

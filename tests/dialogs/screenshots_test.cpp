@@ -1,5 +1,6 @@
-// Screenshots of dialogs and message boxes for the README; each is also
-// checked for the look of its buttons.
+// Screenshots of dialogs and message boxes (written beside the test; the
+// README's copies live in docs/screenshots), each also checked for the look
+// of its controls.
 #include "dialog_fixture.h"
 
 #include <filesystem>
@@ -29,15 +30,15 @@ TEST_F(DialogTest, ScreenshotOfTheEditTextShape)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        SetDlgItemText(run.dialog, 701, "Quillmark Tilewright");
-        SetDlgItemInt(run.dialog, 702, 12, FALSE);
-        SetDlgItemInt(run.dialog, 703, 9, FALSE);
-        SendDlgItemMessage(run.dialog, 701, EM_SETSEL, 0, MAKELONG(0, 9));
-        UpdateWindow(run.dialog);
+        SetDlgItemText(session.dialog, 701, "Quillmark Tilewright");
+        SetDlgItemInt(session.dialog, 702, 12, FALSE);
+        SetDlgItemInt(session.dialog, 703, 9, FALSE);
+        SendDlgItemMessage(session.dialog, 701, EM_SETSEL, 0, MAKELONG(0, 9));
+        UpdateWindow(session.dialog);
         h.advance(1);
     });
     h.step([](Harness& h) {
-        expectPushButtonLook(h, GetDlgItem(run.dialog, IDOK));
+        expectPushButtonLook(h, GetDlgItem(session.dialog, IDOK));
         EXPECT_TRUE(h.screenshot(shotPath("dialog-edit-text.png")));
         h.key("escape");
     });
@@ -48,9 +49,9 @@ TEST_F(DialogTest, ScreenshotOfThePreferencesShape)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        CheckRadioButton(run.dialog, 1407, 1409, 1409);
-        CheckDlgButton(run.dialog, 1411, 1);
-        SetDlgItemText(run.dialog, 106, "C:\\MODELS\\WELCOME.TMF");
+        CheckRadioButton(session.dialog, 1407, 1409, 1409);
+        CheckDlgButton(session.dialog, 1411, 1);
+        SetDlgItemText(session.dialog, 106, "C:\\MODELS\\WELCOME.TMF");
         h.advance(1);
     });
     h.step([](Harness& h) {
@@ -70,6 +71,42 @@ TEST_F(DialogTest, ScreenshotOfAQuestion)
     });
     EXPECT_EQ(MessageBox(0, "Save changes to model?", "Quillmark Tilewright", MB_YESNOCANCEL | MB_ICONQUESTION),
               IDCANCEL);
+}
+
+TEST_F(DialogTest, ScreenshotOfADroppedList)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        for (const char* drive : {"a:", "c: home", "z: root"})
+            SendDlgItemMessage(session.dialog, 202, CB_ADDSTRING, 0, lParamFromText(drive));
+        for (const char* file : {"bridge.tmf", "castle.tmf", "welcome.tmf", "[..]", "[models]"})
+            SendDlgItemMessage(session.dialog, 201, LB_ADDSTRING, 0, lParamFromText(file));
+        SendDlgItemMessage(session.dialog, 201, LB_SETCURSEL, 2, 0);
+        SendDlgItemMessage(session.dialog, 202, CB_SETCURSEL, 1, 0);
+        h.key("alt+d f4");
+    });
+    h.step([](Harness& h) {
+        ASSERT_TRUE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        RECT combo;
+        GetWindowRect(GetDlgItem(session.dialog, 202), &combo);
+        // The list's frame is black just under the field; its selected row is highlighted.
+        EXPECT_EQ(h.pixel(combo.left + 5, combo.bottom), RGB(0, 0, 0));
+        EXPECT_TRUE(h.screenshot(shotPath("dialog-lists.png")));
+        h.key("escape escape");
+    });
+    EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
+}
+
+TEST_F(DialogTest, ScreenshotOfAWarning)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        EXPECT_TRUE(h.screenshot(shotPath("messagebox-exclamation.png")));
+        h.key("enter");
+    });
+    EXPECT_EQ(MessageBox(0, "File is not a Quillmark Tilewright model file", "Quillmark Tilewright",
+                         MB_ICONEXCLAMATION),
+              IDOK);
 }
 
 } // namespace

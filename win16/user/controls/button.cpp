@@ -420,6 +420,11 @@ LRESULT CALLBACK ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_GETDLGCODE:
         return dialogCode(button);
+    case WM_NCHITTEST:
+        // A group box lies over its buttons: clicks go through it.
+        if (kindOf(button) == Kind::Group)
+            return HTTRANSPARENT;
+        break;
     case WM_SETFONT:
         setControlFont(button, wParam);
         if (LOWORD(lParam))

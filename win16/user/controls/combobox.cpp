@@ -30,6 +30,7 @@ struct ComboRecord {
     int listHeight = 100; // of the dropped list, from the template
     bool dropped = false;
     bool focused = false;
+    LONG listScroll = 0; // the scroll bar styles the template gave, for the list
 };
 
 enum class Kind { Simple, DropDown, DropDownList };
@@ -405,6 +406,7 @@ void createParts(HWND combo, LPARAM lParam)
     record.listHeight = std::max(record.fieldHeight, height - record.fieldHeight);
     LONG style = GetWindowLong(combo, GWL_STYLE);
     DWORD sort = (style & CBS_SORT) ? LBS_SORT : 0;
+    DWORD scroll = static_cast<DWORD>(recordFor(combo).listScroll);
     HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(combo, GWW_HINSTANCE));
     Kind kind = kindOf(combo);
     if (kind != Kind::DropDownList) {
@@ -422,7 +424,7 @@ void createParts(HWND combo, LPARAM lParam)
         HWND owner = combo;
         while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
             owner = GetParent(owner);
-        record.list = CreateWindow(kComboListClass, "", WS_POPUP | WS_BORDER | WS_VSCROLL | sort, 0, 0,
+        record.list = CreateWindow(kComboListClass, "", WS_POPUP | WS_BORDER | scroll | sort, 0, 0,
                                    width, record.listHeight, owner, 0, instance, nullptr);
         SetWindowPos(combo, 0, 0, 0, width, record.fieldHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -549,11 +551,22 @@ void destroyParts(HWND combo)
     dropRecord<ComboRecord>(combo);
 }
 
+// The scroll bar styles of a combo box belong to its list, not its field.
+void takeScrollStyles(HWND combo)
+{
+    LONG style = GetWindowLong(combo, GWL_STYLE);
+    recordFor(combo).listScroll = style & (WS_VSCROLL | WS_HSCROLL);
+    SetWindowLong(combo, GWL_STYLE, style & ~(WS_VSCROLL | WS_HSCROLL));
+}
+
 } // namespace
 
 LRESULT CALLBACK ComboBoxWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCCREATE:
+        takeScrollStyles(combo);
+        break;
     case WM_CREATE:
         createParts(combo, lParam);
         return 0;

@@ -24,6 +24,7 @@ struct ListRecord {
     bool focused = false;
     bool tracking = false; // mouse held since a press in the list
     HWND notify = 0;       // where notifications go (0: the parent)
+    bool wantsScrollBar = false; // made with WS_VSCROLL: shown when needed
 };
 
 LONG styleOf(HWND list)
@@ -62,10 +63,11 @@ void notify(HWND list, WORD code)
 
 void updateScrollBar(HWND list, const ListRecord& record)
 {
-    if (!(styleOf(list) & WS_VSCROLL))
+    if (!record.wantsScrollBar)
         return;
+    // A list whose items all show has no scroll bar (its range is empty).
     int top = std::max(0, record.model.count() - visibleRows(list, record));
-    SetScrollRange(list, SB_VERT, 0, std::max(top, 1), FALSE);
+    SetScrollRange(list, SB_VERT, 0, top, FALSE);
     SetScrollPos(list, SB_VERT, record.model.top(), TRUE);
 }
 
@@ -415,6 +417,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND list, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_CREATE:
         recordFor(list).model = ListModel((styleOf(list) & LBS_SORT) ? Order::Sorted : Order::AsAdded);
+        recordFor(list).wantsScrollBar = (styleOf(list) & WS_VSCROLL) != 0;
         measureFont(list);
         updateScrollBar(list, recordFor(list));
         return 0;
