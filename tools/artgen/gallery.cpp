@@ -7,6 +7,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -89,25 +90,39 @@ void drawLayer(IndexedImage& pic, const artgen::SheetImages& s, int cx, int cy, 
         }
 }
 
-IndexedImage compose(const std::vector<Scene>& scenes, const artgen::SheetImages& s)
+int rowsOf(const Scene& sc)
 {
-    int width = 1;
-    int height = 0;
+    return static_cast<int>(sc.cells.size()) / sc.columns;
+}
+
+// Lays the scenes out left to right with a cell of black between them,
+// starting a new line of scenes when one would pass `maxColumns`.
+IndexedImage compose(const std::vector<Scene>& scenes, const artgen::SheetImages& s, int maxColumns)
+{
+    struct Place {
+        int left, top;
+    };
+    std::vector<Place> places;
+    int left = 1, top = 1, lineHeight = 0, width = 0;
     for (const Scene& sc : scenes) {
-        width += sc.columns + 1;
-        height = std::max(height, static_cast<int>(sc.cells.size()) / sc.columns);
-    }
-    IndexedImage pic(width * 32, (height + 2) * 32, 0);
-    int left = 1;
-    for (const Scene& sc : scenes) {
-        for (std::size_t i = 0; i < sc.cells.size(); ++i) {
-            const int cx = left + static_cast<int>(i) % sc.columns;
-            const int cy = 1 + static_cast<int>(i) / sc.columns;
-            drawLayer(pic, s, cx, cy, sc.cells[i].back);
-            drawLayer(pic, s, cx, cy, sc.cells[i].front);
+        if (left > 1 && left + sc.columns > maxColumns) {
+            left = 1;
+            top += lineHeight + 1;
+            lineHeight = 0;
         }
+        places.push_back({left, top});
         left += sc.columns + 1;
+        width = std::max(width, left);
+        lineHeight = std::max(lineHeight, rowsOf(sc));
     }
+    IndexedImage pic(width * 32, (top + lineHeight + 1) * 32, 0);
+    for (std::size_t k = 0; k < scenes.size(); ++k)
+        for (std::size_t i = 0; i < scenes[k].cells.size(); ++i) {
+            const int cx = places[k].left + static_cast<int>(i) % scenes[k].columns;
+            const int cy = places[k].top + static_cast<int>(i) / scenes[k].columns;
+            drawLayer(pic, s, cx, cy, scenes[k].cells[i].back);
+            drawLayer(pic, s, cx, cy, scenes[k].cells[i].front);
+        }
     return pic;
 }
 
@@ -115,20 +130,30 @@ std::vector<Scene> examples()
 {
     const Cell _{};
     auto B = [](std::uint16_t back, std::uint16_t front = 0) { return Cell{back, front}; };
-    // A heap on a bank of gravel.
-    Scene heap{4, {_, B(0x0B00), B(0x0B01), _, B(0x0B02), B(0x0B03), B(0x0B03), B(0x0B04),
-                   B(0x0B03), B(0x0B03), B(0x0B03), B(0x0B03)}};
-    // A roof truss on a plated shed with a railing walk and a ladder.
-    Scene shed{3, {B(0x0404), B(0x0405), B(0x0406), B(0x0003), B(0x0001), B(0x0003),
-                   B(0x0001), B(0x0009), B(0x0001)}};
-    // Railing with a ladder up through it, in front of dark plates.
-    Scene walk{4, {B(0x0806), B(0x0807, 0x0800), B(0x0807), B(0x0808), B(0x0002), B(0x0002, 0x0900),
-                   B(0x0004), B(0x0002), B(0x0002), B(0x0002, 0x0A00), B(0x0002), B(0x0006)}};
-    // The big tank feeding a pipe run past a girder frame.
-    Scene works{5, {B(0x0703), B(0x0704), B(0x0300), B(0x0200), B(0x0301), B(0x0803), B(0x0804, 0x0000),
-                    B(0x0201, 0x0500), B(0x0609), B(0x0503), B(0x0B03), B(0x0B03), B(0x0202, 0x0000),
-                    B(0x0200, 0x0706), B(0x0201, 0x0608)}};
-    return {heap, shed, walk, works};
+    // A heap of gravel on a bank with slopes.
+    const Scene heap{4, {_, B(0x0B00), B(0x0B01), _,
+                         B(0x0B02), B(0x0B03), B(0x0B03), B(0x0B04)}};
+    // A plated shed under the three-piece truss.
+    const Scene shed{3, {B(0x0404), B(0x0405), B(0x0406),
+                         B(0x0003), B(0x0001), B(0x0003),
+                         B(0x0001), B(0x0009), B(0x0001)}};
+    // A railing along the top of a dark wall, and a ladder in front of the
+    // wall that climbs through the railing.
+    const Scene walk{4, {B(0x0806), B(0x0807, 0x0800), B(0x0807), B(0x0808),
+                         B(0x0002), B(0x0002, 0x0900), B(0x0004), B(0x0002),
+                         B(0x0002), B(0x0002, 0x0900), B(0x0002), B(0x0006),
+                         B(0x0008), B(0x0002, 0x0A00), B(0x0002), B(0x0002)}};
+    // The big tank on its plinth feeds a pipe with a valve; the pipe turns
+    // down in front of a girder and ends in a nozzle.
+    const Scene works{5, {B(0x0703), B(0x0704), _, _, _,
+                          B(0x0803), B(0x0804), B(0x0609), B(0x0500), B(0x0503),
+                          B(0x0002), B(0x0002), B(0x0002), B(0x0200), B(0x0203, 0x0608),
+                          B(0x0B03), B(0x0B03), B(0x0B03), B(0x0B03), B(0x0605)}};
+    // A brick wall with a sign, a barred window and a lamp, beside a tree.
+    const Scene yard{4, {B(0x0903), B(0x0903, 0x0A09), B(0x0903), B(0x0809),
+                         B(0x0A03, 0x0B06), B(0x0A03, 0x0108), B(0x0A03), B(0x0909),
+                         B(0x0A03), B(0x0A03), B(0x0A03, 0x0B08), B(0x0B05)}};
+    return {heap, shed, walk, works, yard};
 }
 
 } // namespace
@@ -143,7 +168,7 @@ int main(int argc, char** argv)
     const int scale = argc > 2 ? std::atoi(argv[2]) : 2;
     const artgen::SheetImages s = artgen::buildSheet(artgen::blockTable());
     bool ok = writePng(dir + "/sheet.png", scaled(s.sheet, scale));
-    ok = writePng(dir + "/examples.png", scaled(compose(examples(), s), scale)) && ok;
+    ok = writePng(dir + "/examples.png", scaled(compose(examples(), s, 27), scale)) && ok;
     if (!ok)
         std::fprintf(stderr, "cannot write the pictures into %s\n", dir.c_str());
     return ok ? 0 : 1;
