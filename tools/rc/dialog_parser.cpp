@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kChildVisible = 0x40000000 | 0x10000000;              // WS_CHILD | WS_VISIBLE
 constexpr uint32_t kDefaultDialogStyle = 0x80000000 | 0x00800000 | 0x00080000;  // WS_POPUP | WS_BORDER | WS_SYSMENU
-constexpr uint32_t kCaptionStyle = 0x00C00000;                           // WS_CAPTION
 constexpr uint32_t kTabStop = 0x00010000;
 constexpr uint32_t kGroup = 0x00020000;
 constexpr uint32_t kBorder = 0x00800000;
@@ -95,9 +94,9 @@ void Parser::dialog(ResourceName name, const Location& where)
     DialogOptions options;
     while (!m_source.peek().isKeyword("BEGIN") && !m_source.peek().isPunct('{'))
         dialogOption(m_source.next(), dialog, options);
-    // STYLE replaces the default; CAPTION and FONT add their bits to either.
+    // STYLE replaces the default. A caption shows only when the style has a
+    // title bar; a font needs DS_SETFONT, since the template holds it only then.
     dialog.style = options.style.value_or(kDefaultDialogStyle);
-    dialog.style |= options.caption ? kCaptionStyle : 0;
     dialog.style |= options.font ? kSetFontStyle : 0;
     begin();
     while (!atEnd()) {
@@ -115,7 +114,6 @@ void Parser::dialogOption(const Token& keyword, DialogDefinition& dialog, Dialog
         options.style = style(0);
     } else if (keyword.isKeyword("CAPTION")) {
         dialog.caption = expectString("the caption").text;
-        options.caption = true;
     } else if (keyword.isKeyword("CLASS")) {
         dialog.className = expectString("the class name").text;
     } else if (keyword.isKeyword("FONT")) {

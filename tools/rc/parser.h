@@ -14,7 +14,6 @@ namespace rc {
 // What a DIALOG's option statements said, before the style is settled.
 struct DialogOptions {
     std::optional<uint32_t> style;
-    bool caption = false;
     bool font = false;
 };
 
