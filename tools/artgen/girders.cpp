@@ -102,6 +102,40 @@ void punchHoles(Region& r, unsigned arms)
         r.remove(holesAlong(Axis::Vertical, nearEnd, kFar));
 }
 
+// The edges of the strip are turned up into flanges: the top flange
+// throws a shadow line on the web, the bottom one catches the light.
+void flanges(Canvas& c, const Region& r, Axis axis, double from, double to)
+{
+    for (int along = -kMargin; along < kTile + kMargin; ++along) {
+        if (along + 0.5 < from || along + 0.5 > to)
+            continue;
+        for (auto [across, colour] : {std::pair{12, DarkGrey}, {20, White}}) {
+            const int x = axis == Axis::Horizontal ? along : across;
+            const int y = axis == Axis::Horizontal ? across : along;
+            if (r.has(x, y))
+                c.set(x, y, colour);
+        }
+    }
+}
+
+void armFlanges(Canvas& c, const Region& r, unsigned arms)
+{
+    const int n = armCount(arms);
+    const bool joint = n > 2 || (n == 2 && !isStraight(arms));
+    const double nearEnd = n == 1 ? 12 : joint ? 22 : 16;
+    const double farEnd = n == 1 ? 20 : joint ? 10 : 16;
+    if (n == 0)
+        flanges(c, r, Axis::Horizontal, 8, 24);
+    if (arms & ArmLeft)
+        flanges(c, r, Axis::Horizontal, -kFar, farEnd);
+    if (arms & ArmRight)
+        flanges(c, r, Axis::Horizontal, nearEnd, kFar);
+    if (arms & ArmUp)
+        flanges(c, r, Axis::Vertical, -kFar, farEnd);
+    if (arms & ArmDown)
+        flanges(c, r, Axis::Vertical, nearEnd, kFar);
+}
+
 void jointPlate(Canvas& c)
 {
     Region plateRegion(c, roundRect(8, 8, 24, 24, 2));
@@ -122,11 +156,13 @@ void drawGirder(Canvas& c, unsigned arms)
             return false;
         });
         steelPart(c, r);
+        armFlanges(c, r, 0);
         return;
     }
     Region r = n == 1 ? endPiece(c, arms) : straightOrJoint(c, arms);
     punchHoles(r, arms);
     steelPart(c, r);
+    armFlanges(c, r, arms);
     if (n >= 2 && !isStraight(arms))
         jointPlate(c);
 }
