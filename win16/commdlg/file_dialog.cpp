@@ -35,7 +35,7 @@ struct ControlSpec {
 };
 
 constexpr DWORD kListStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP;
-constexpr DWORD kComboStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
+constexpr DWORD kComboStyle = CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP;
 
 // In tab order: the labels sit just before the control their mnemonic
 // reaches.
@@ -190,6 +190,9 @@ void FileDialog::createControls()
                                     spec.cy * m_base.y / 8, m_dialog, static_cast<HMENU>(spec.id),
                                     m_ofn.hInstance, nullptr);
         SendMessage(control, WM_SETFONT, m_font, 0);
+        // Tab order and mnemonics follow the order of the children: keep it
+        // the order of creation.
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     SendMessage(m_dialog, DM_SETDEFID, IDOK, 0);
     if (!hideReadOnly)
