@@ -126,7 +126,7 @@ void Parser::dialogOption(const Token& keyword, DialogDefinition& dialog, Dialog
     } else if (keyword.is(TokenKind::End)) {
         throw RcError(keyword.where, "missing BEGIN in DIALOG");
     } else {
-        throw RcError(keyword.where, "unknown dialog statement '" + keyword.text + "'");
+        throw RcError(keyword.where, "unknown dialog statement " + describe(keyword));
     }
 }
 
@@ -147,7 +147,7 @@ DialogControl Parser::control(const Token& keyword)
         return genericControl();
     if (shortForm(keyword))
         return shortControl(keyword);
-    throw RcError(keyword.where, "unknown control " + std::string(keyword.is(TokenKind::End) ? "at the end of the file" : "'" + keyword.text + "'"));
+    throw RcError(keyword.where, "unknown control " + describe(keyword));
 }
 
 DialogControl Parser::genericControl()
@@ -160,7 +160,7 @@ DialogControl Parser::genericControl()
     expectComma("the control id");
     Token className = m_source.next();
     if (!className.is(TokenKind::String) && !className.is(TokenKind::Identifier))
-        throw RcError(className.where, "expected a class name, found '" + className.text + "'");
+        throw RcError(className.where, "expected a class name, found " + describe(className));
     control.predefinedClass = predefinedClass(className.text);
     control.className = control.predefinedClass ? std::string() : className.text;
     expectComma("the class name");

@@ -115,7 +115,7 @@ uint32_t Expression::primary()
         uint32_t value = evaluate();
         Token close = m_source.next();
         if (!close.isPunct(')'))
-            throw RcError(close.where, "expected ')'");
+            throw RcError(close.where, "expected ')', found " + describe(close));
         return value;
     }
     if (token.is(TokenKind::Identifier)) {
@@ -124,9 +124,7 @@ uint32_t Expression::primary()
             throw RcError(token.where, "undefined name '" + token.text + "'");
         return *value;
     }
-    if (token.is(TokenKind::End))
-        throw RcError(token.where, "unexpected end of file in an expression");
-    throw RcError(token.where, "expected a number, found '" + token.text + "'");
+    throw RcError(token.where, "expected a number, found " + describe(token));
 }
 
 } // namespace rc

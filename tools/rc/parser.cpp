@@ -54,15 +54,6 @@ bool sameName(const ResourceName& a, const ResourceName& b)
                       [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
 }
 
-std::string describe(const Token& token)
-{
-    if (token.is(TokenKind::End))
-        return "the end of the file";
-    if (token.is(TokenKind::String))
-        return "\"" + token.text + "\"";
-    return "'" + token.text + "'";
-}
-
 // The contents of a BITMAP, ICON or CURSOR file, checked and trimmed.
 std::vector<uint8_t> fileContents(ResourceType type, std::vector<uint8_t> bytes, const std::string& path,
                                   const Location& where)

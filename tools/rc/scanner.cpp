@@ -24,6 +24,15 @@ bool Token::isKeyword(std::string_view word) const
     return true;
 }
 
+std::string describe(const Token& token)
+{
+    if (token.is(TokenKind::End))
+        return "the end of the file";
+    if (token.is(TokenKind::String))
+        return "\"" + token.text + "\"";
+    return "'" + token.text + "'";
+}
+
 namespace {
 
 bool isNameStart(char c)

@@ -23,6 +23,9 @@ struct Token {
     bool isKeyword(std::string_view word) const;
 };
 
+// The token as an error message shows it: 'name', "text" or the end of the file.
+std::string describe(const Token& token);
+
 // Reads tokens from one piece of text, skipping blanks and comments.
 // Newlines are reported so that the preprocessor can find directive lines.
 class Scanner {
