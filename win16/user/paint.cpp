@@ -60,6 +60,16 @@ HDC makeDc(POINT origin, const gdi::Region& visible)
 
 gdi::Region visibleRegion(HWND hwnd, Area area)
 {
+    return visibleArea(hwnd, area, true);
+}
+
+gdi::Region footprint(HWND hwnd)
+{
+    return visibleArea(hwnd, Area::Window, false);
+}
+
+gdi::Region visibleArea(HWND hwnd, Area area, bool clipOwnChildren)
+{
     Window* w = windowRecord(hwnd);
     if (!w || !visibleChain(*w))
         return gdi::Region();
@@ -67,7 +77,7 @@ gdi::Region visibleRegion(HWND hwnd, Area area)
         area = Area::Client;
     gdi::Region region = regionOf(area == Area::Client ? clientScreenRectOf(hwnd)
                                                        : screenRectOf(hwnd));
-    if (w->style & WS_CLIPCHILDREN)
+    if (clipOwnChildren && (w->style & WS_CLIPCHILDREN))
         subtractVisibleChildren(*w, region);
     const Window* cur = w;
     while (cur->parent) {
@@ -335,6 +345,7 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
         if (!w)
             return 0;
     }
+    hideCaretForPaint(hwnd);
     Region update = w->update;
     update.intersect(Region(0, 0, w->client.right - w->client.left,
                             w->client.bottom - w->client.top));
@@ -357,10 +368,11 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
     return dc;
 }
 
-void WINAPI EndPaint(HWND, const PAINTSTRUCT* paint)
+void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {
     if (paint && paint->hdc)
         DeleteDC(paint->hdc);
+    showCaretAfterPaint(hwnd);
 }
 
 HDC WINAPI GetDC(HWND hwnd)

@@ -70,6 +70,9 @@ HWND deepestAt(HWND parent, POINT screen)
         Window* c = windowRecord(child);
         if (!(c->style & WS_VISIBLE) || !contains(screenRectOf(child), screen))
             continue;
+        // Statics and group boxes let the point through to what lies below.
+        if (sendTo(child, WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y)) == HTTRANSPARENT)
+            continue;
         if (c->style & WS_DISABLED)
             return parent;
         return deepestAt(child, screen);
@@ -158,6 +161,28 @@ void finishPos(HWND hwnd, const RECT& oldClient, WINDOWPOS pos)
     pos.cx = w->width();
     pos.cy = w->height();
     sendTo(hwnd, WM_WINDOWPOSCHANGED, 0, lParamFromPointer(&pos));
+}
+
+// What the window no longer covers goes to the windows below; what it
+// newly shows (all of it after a move, size or frame change) is its own to
+// paint.
+void repaintAfterMove(HWND hwnd, const gdi::Region& before, bool whole)
+{
+    gdi::Region after = footprint(hwnd);
+    gdi::Region uncovered = before;
+    uncovered.subtract(after);
+    exposeScreen(uncovered);
+    if (after.empty())
+        return;
+    if (whole) {
+        invalidateWhole(hwnd);
+        return;
+    }
+    gdi::Region shown = after;
+    shown.subtract(before);
+    POINT o = windowOrigin(hwnd);
+    shown.offset(-o.x, -o.y);
+    invalidateWindowArea(hwnd, shown, true);
 }
 
 } // namespace
@@ -261,8 +286,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     w = windowRecord(hwnd);
     if (!w)
         return FALSE;
-    bool wasVisible = visibleChain(*w);
-    RECT oldScreen = screenRectOf(hwnd);
+    win16::gdi::Region before = footprint(hwnd);
     RECT oldClient = clientInParent(*w);
     RECT oldRect = w->rect;
     Change change = applyPos(*w, pos);
@@ -274,20 +298,11 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     w = windowRecord(hwnd);
     if (!w)
         return FALSE;
+    bool redraw = !(flags & SWP_NOREDRAW)
+        && (geometry || change.hidden || change.shown || change.zorder || (flags & SWP_FRAMECHANGED));
+    if (redraw)
+        repaintAfterMove(hwnd, before, geometry || change.shown || (flags & SWP_FRAMECHANGED));
     bool nowVisible = visibleChain(*w);
-    if (!(flags & SWP_NOREDRAW) && (geometry || change.hidden || change.shown || change.zorder
-                                    || (flags & SWP_FRAMECHANGED))) {
-        if (wasVisible) {
-            win16::gdi::Region uncovered = regionOf(oldScreen);
-            if (nowVisible)
-                uncovered.subtract(regionOf(screenRectOf(hwnd)));
-            exposeScreen(uncovered);
-        }
-        if (nowVisible && (geometry || change.shown || (flags & SWP_FRAMECHANGED)))
-            invalidateWhole(hwnd);
-        else if (nowVisible && change.zorder)
-            exposeScreen(regionOf(screenRectOf(hwnd)));
-    }
     finishPos(hwnd, oldClient, pos);
     bool activate = !(flags & SWP_NOACTIVATE) && !w->isChild() && nowVisible;
     if (activate)

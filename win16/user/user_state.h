@@ -44,6 +44,15 @@ struct ClickRecord {
     POINT pt {};
 };
 
+struct CaretState {
+    HWND hwnd = 0;
+    int width = 0, height = 0;
+    int x = 0, y = 0;
+    int hideCount = 1; // made hidden
+    bool drawn = false;
+    UINT timer = 0;
+};
+
 struct UserState {
     UserState();
 
@@ -101,6 +110,9 @@ struct UserState {
     std::vector<std::string> remoteClasses;
     std::vector<std::string> announcedClasses;
 
+    CaretState caretState;
+    UINT caretBlinkMs = 500;
+
     MenuHooks menuHooks;
     ScrollBarHooks scrollHooks;
 
@@ -128,6 +140,9 @@ bool isTopLevel(const Window& window);
 HWND topLevelOf(HWND hwnd);
 
 // painting
+// The screen a window covers, its children included.
+gdi::Region footprint(HWND hwnd);
+gdi::Region visibleArea(HWND hwnd, Area area, bool clipOwnChildren);
 void invalidateWindowArea(HWND hwnd, const gdi::Region& area, bool erase);
 void invalidateClientArea(HWND hwnd, const gdi::Region& area, bool erase);
 void exposeScreen(const gdi::Region& screenArea);
@@ -172,6 +187,10 @@ void dropTimersOf(HWND hwnd);
 // procedures
 WNDPROC procFromId(LONG id);
 LONG idForProc(WNDPROC proc);
+
+// the caret, kept off the screen while its window paints
+void hideCaretForPaint(HWND hwnd);
+void showCaretAfterPaint(HWND hwnd);
 
 // cursors and icons
 const CursorIcon* image(HANDLE handle);
