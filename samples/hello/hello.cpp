@@ -2,7 +2,7 @@
  * window with its own caption and minimize box that can be dragged about
  * and minimized, and that shows a tick counter driven by a timer; a left
  * click in the main window leaves a red mark there. */
-#include "win16/win16.h"
+#include "win16.h"
 #include "win16/winmain.h"
 
 #define IDT_TICK 1

@@ -1,6 +1,6 @@
 /* INPUTLOG: a window over the whole screen that prints the mouse presses,
  * key presses and characters it receives, one a line; Escape ends it. */
-#include "win16/win16.h"
+#include "win16.h"
 #include "win16/winmain.h"
 
 #include <cstdio>

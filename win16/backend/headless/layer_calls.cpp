@@ -1,7 +1,7 @@
 #include "layer_calls.h"
 
 #include "win16/gdi/screen.h"
-#include "win16/win16.h"
+#include "win16.h"
 
 namespace win16::backend::layer {
 
