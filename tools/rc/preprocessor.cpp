@@ -277,9 +277,15 @@ void Preprocessor::define(Scanner& line, const Location& where)
 
 void Preprocessor::include(const std::string& rest, const Location& where)
 {
-    if (rest.size() < 2 || !((rest.front() == '"' && rest.back() == '"') || (rest.front() == '<' && rest.back() == '>')))
+    char close = rest.empty() ? '\0' : (rest.front() == '<' ? '>' : rest.front());
+    size_t end = close == '"' || close == '>' ? rest.find(close, 1) : std::string::npos;
+    if (end == std::string::npos)
         throw RcError(where, "#include needs a \"file\" or <file>");
-    std::string name = rest.substr(1, rest.size() - 2);
+    // Only a comment may follow the name.
+    Scanner after(std::string_view(rest).substr(end + 1), where.file, where.line);
+    if (!after.skipToLineEnd())
+        throw RcError(where, "unexpected text after the #include file name");
+    std::string name = rest.substr(1, end - 1);
     std::string path = findFile(name, where);
     if (path.empty()) {
         if (lowered(fs::path(name).filename().string()) == "windows.h")
