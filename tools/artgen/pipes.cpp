@@ -179,11 +179,9 @@ void drawFlange(Canvas& c, Axis axis)
         fill(c, bolt, DarkGrey);
         for (double along : {9.0, 22.0}) {
             const Point p = P(along, across);
-            bevel(c, Region(c, rect(static_cast<int>(p.x) - (axis == Axis::Horizontal ? 0 : 1),
-                                    static_cast<int>(p.y) - (axis == Axis::Horizontal ? 1 : 0),
-                                    static_cast<int>(p.x) + (axis == Axis::Horizontal ? 1 : 1),
-                                    static_cast<int>(p.y) + (axis == Axis::Horizontal ? 1 : 1))),
-                  kDarkSteel);
+            const int x = static_cast<int>(p.x);
+            const int y = static_cast<int>(p.y);
+            bevel(c, Region(c, rect(x - 1, y - 1, x + 1, y + 1)), kDarkSteel);
         }
         r.add(bolt);
     }
@@ -198,14 +196,20 @@ void drawValve(Canvas& c, Axis axis)
     Region b(c, ellipse(body.x, body.y, 7.5, 7.5));
     shade(c, b, domeNormal(body, 7.5, 7.5), darkSteelRamp());
     r.add(b);
-    // Stem and a red handwheel, seen a little from above.
-    r.add(tube(c, P(16, kMid - 7), P(16, 5), 1.2, steelRamp()));
-    const Point w = P(16, 4.5);
-    const double wx = axis == Axis::Horizontal ? 8.5 : 3.5;
-    const double wy = axis == Axis::Horizontal ? 3.5 : 8.5;
+    // Stem and a red handwheel, seen a little from above: rim, two spokes
+    // and the hub on the stem.
+    r.add(tube(c, P(16, kMid - 6), P(16, 6), 1.6, steelRamp()));
+    const Point w = P(16, 5.5);
+    const bool across = axis == Axis::Horizontal;
+    const double wx = across ? 9 : 4.5;
+    const double wy = across ? 4.5 : 9;
     Region wheel(c, ellipse(w.x, w.y, wx, wy));
-    wheel.remove(ellipse(w.x, w.y, wx - 2, wy - 2));
+    wheel.remove(ellipse(w.x, w.y, across ? wx - 2.2 : wx - 1.8, across ? wy - 1.8 : wy - 2.2));
+    wheel.add(bar(P(16, 5.5 - 3.5), P(16, 5.5 + 3.5), 0.6)).add(bar(P(16 - 7.5, 5.5), P(16 + 7.5, 5.5), 0.6));
     shade(c, wheel, domeNormal(w, wx, wy), redRamp());
+    Region hub(c, disc(w.x, w.y, 1.5));
+    shade(c, hub, domeNormal(w, 1.5, 1.5), steelRamp());
+    wheel.add(hub);
     r.add(wheel);
     outline(c, r, Black);
 }

@@ -45,7 +45,7 @@ void placeTile(SheetImages& out, const Canvas& canvas, const BlockSpec& b)
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
             const std::uint8_t c = canvas.at(b.partColumn * kTile + x, b.partRow * kTile + y);
-            out.sheet.set(sx + x, sy + y, c == kClear ? Black : c);
+            out.sheet.set(sx + x, sy + y, c == kClear ? std::uint8_t{Black} : c);
             out.mask.set(sx + x, sy + y, c == kClear ? 1 : 0);
         }
 }
