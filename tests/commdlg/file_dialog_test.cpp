@@ -146,6 +146,8 @@ public:
         return box ? windowString(GetDlgItem(box, 0xFFFF)) : "(no message box)";
     }
 
+    void clickDroppedItem(int comboId, int index);
+
     std::unique_ptr<Harness> m_harness;
     HWND m_dialog = 0;
 };
@@ -322,6 +324,67 @@ TEST_F(FileDialogTest, TheTypeListFiltersTheFiles)
     EXPECT_STREQ(record.file, "D:\\models\\notes.txt");
     EXPECT_EQ(record.ofn.nFilterIndex, 2u);
     EXPECT_NE(record.ofn.Flags & OFN_EXTENSIONDIFFERENT, 0u);
+}
+
+// Clicks item `index` of the list a click on the combo box dropped.
+void FileDialogTest::clickDroppedItem(int comboId, int index)
+{
+    RECT combo;
+    GetWindowRect(item(comboId), &combo);
+    HWND list = WindowFromPoint(POINT{static_cast<SHORT>((combo.left + combo.right) / 2),
+                                      static_cast<SHORT>(combo.bottom + 3)});
+    char className[32] = "";
+    GetClassName(list, className, sizeof className);
+    ASSERT_STREQ(className, "ComboLBox") << "the list is down";
+    RECT row{};
+    SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), win16::lParamFromPointer(&row));
+    POINT at{static_cast<SHORT>(row.left + 8), static_cast<SHORT>((row.top + row.bottom) / 2)};
+    ClientToScreen(list, &at);
+    h().click(at.x, at.y);
+}
+
+TEST_F(FileDialogTest, MouseAloneUsesTheDropDownLists)
+{
+    Record record(kOpenFlags);
+    step([](FileDialogTest& t) { t.clickItem(kTypeCombo); });
+    step([](FileDialogTest& t) { t.clickDroppedItem(kTypeCombo, 1); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(SendMessage(t.item(kTypeCombo), CB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(t.listItems(kFileList), (std::vector<std::string>{"notes.txt"}));
+        t.clickItem(kTypeCombo);
+    });
+    step([](FileDialogTest& t) { t.clickDroppedItem(kTypeCombo, 0); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kNameEdit), "*.tmf");
+        t.clickItem(kDriveCombo);
+    });
+    step([](FileDialogTest& t) { t.clickDroppedItem(kDriveCombo, 1); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(t.text(kFolderText), "e:\\");
+        t.doubleClickListItem(kFolderList, "   art");
+    });
+    step([](FileDialogTest& t) { t.doubleClickListItem(kFileList, "mill.tmf"); });
+    ASSERT_TRUE(GetOpenFileName(&record.ofn));
+    EXPECT_STREQ(record.file, "E:\\art\\mill.tmf");
+    EXPECT_EQ(record.ofn.nFilterIndex, 1u);
+}
+
+UINT CALLBACK countingHook(HWND, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* ofn = win16::pointerFromLParamAs<OPENFILENAME>(lParam);
+        ofn->lCustData += 1;
+    }
+    return 0;
+}
+
+TEST_F(FileDialogTest, AHookSeesTheDialogStart)
+{
+    Record record(kOpenFlags | OFN_ENABLEHOOK);
+    record.ofn.lpfnHook = countingHook;
+    step([](FileDialogTest& t) { t.h().key("escape"); });
+    EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(record.ofn.lCustData, 1) << "WM_INITDIALOG reached the hook with the record";
 }
 
 TEST_F(FileDialogTest, CancelLeavesTheCurrentDirectory)
