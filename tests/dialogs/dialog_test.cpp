@@ -380,6 +380,55 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns)
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+TEST_F(DialogTest, ExitScreenShowsItsButtonOverTheBlackRectangle)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        RECT client;
+        GetClientRect(session.dialog, &client);
+        POINT corner{2, 2};
+        ClientToScreen(session.dialog, &corner);
+        EXPECT_EQ(h.pixel(corner.x, corner.y), RGB(0, 0, 0)) << "the black rectangle fills the dialog";
+        HWND exitButton = GetDlgItem(session.dialog, IDOK);
+        RECT button;
+        GetWindowRect(exitButton, &button);
+        EXPECT_EQ(h.pixel(button.left + 6, button.top + 5), RGB(192, 192, 192)) << "the button's face shows";
+        h.key("alt+x");
+    });
+    EXPECT_EQ(runDialog(DLG_EXIT), IDOK);
+}
+
+TEST_F(DialogTest, ScrollBarArrowsScrollAMultiLineField)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        std::string text;
+        for (int i = 0; i < 20; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        SetDlgItemText(session.dialog, 701, text.c_str());
+        HWND edit = GetDlgItem(session.dialog, 701);
+        EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        RECT window;
+        GetWindowRect(edit, &window);
+        // The down arrow: the bottom box of the vertical bar at the right edge.
+        int x = window.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+        int y = window.bottom - 1 - GetSystemMetrics(SM_CYHSCROLL) - GetSystemMetrics(SM_CYVSCROLL) / 2;
+        h.click(x, y);
+    });
+    h.step([](Harness& h) {
+        HWND edit = GetDlgItem(session.dialog, 701);
+        EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+        EXPECT_EQ(GetScrollPos(edit, SB_VERT), 1);
+        h.key("ctrl+end");
+    });
+    h.step([](Harness& h) {
+        HWND edit = GetDlgItem(session.dialog, 701);
+        EXPECT_GT(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 10) << "the caret's line is shown";
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 TEST_F(DialogTest, CloseBoxAnswersAsCancel)
 {
     Harness h(640, 480);

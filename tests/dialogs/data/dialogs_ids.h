@@ -3,3 +3,4 @@
 #define DLG_PREFS 104
 #define DLG_LISTS 110
 #define DLG_SYSFONT 111
+#define DLG_EXIT 102

@@ -177,9 +177,26 @@ void onCommand(HWND box, WPARAM id)
     }
 }
 
+// The box and its text ask the owner with CTLCOLOR_MSGBOX; without an
+// answer they are black on white.
+BOOL boxColour(HWND box, HDC dc)
+{
+    HWND owner = GetWindow(box, GW_OWNER);
+    HBRUSH brush = 0;
+    if (owner && IsWindow(owner))
+        brush = static_cast<HBRUSH>(SendMessage(owner, WM_CTLCOLOR, dc, MAKELONG(box, CTLCOLOR_MSGBOX)));
+    if (brush)
+        return brush;
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    return GetStockObject(WHITE_BRUSH);
+}
+
 BOOL CALLBACK MsgBoxDlgProc(HWND box, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
+    case WM_CTLCOLOR:
+        return boxColour(box, wParam);
     case WM_INITDIALOG: {
         LRESULT defId = SendMessage(box, DM_GETDEFID, 0, 0);
         SetWindowWord(box, dialog::kFocusWord, GetDlgItem(box, LOWORD(defId)));
