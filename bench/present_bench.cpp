@@ -106,5 +106,3 @@ BENCHMARK(BM_PlainSdlCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSdlFull)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
