@@ -1,8 +1,13 @@
-// The edit controls' clipboard: text goes straight to the backend, which
-// shares it with the host's desktop (the SDL backend) or keeps it (headless).
+// The clipboard: text goes straight to the backend, which shares it with
+// the host's desktop (the SDL backend) or keeps it (headless). The edit
+// controls use it directly; programs through the USER clipboard calls.
 #include "win16/user/controls/clipboard.h"
 
 #include "win16/backend/backend.h"
+#include "win16/user/controls/controls_state.h"
+#include "win16.h"
+
+#include <cstring>
 
 namespace win16::controls {
 
@@ -29,3 +34,117 @@ std::optional<std::string> takeClipboardText(HWND)
 }
 
 } // namespace win16::controls
+
+// ---- the USER clipboard calls -------------------------------------------------
+// Text only (CF_TEXT and CF_OEMTEXT), in LocalAlloc handles. The clipboard
+// owns what SetClipboardData is given and frees it on the next change; what
+// GetClipboardData hands out stays valid until the next call.
+// FIXME: no delayed rendering (a 0 handle), no other formats.
+
+namespace win16::controls {
+
+namespace {
+
+struct ClipboardState {
+    bool open = false;
+    HWND openedBy = 0;
+    HLOCAL given = 0;    // the last handle SetClipboardData took
+    HLOCAL handed = 0;   // the last handle GetClipboardData gave
+};
+
+ClipboardState& clipboardState()
+{
+    return recordOf<ClipboardState>(0);
+}
+
+void release(HLOCAL& handle)
+{
+    if (handle)
+        LocalFree(handle);
+    handle = 0;
+}
+
+bool isText(UINT format)
+{
+    return format == CF_TEXT || format == CF_OEMTEXT;
+}
+
+} // namespace
+
+} // namespace win16::controls
+
+using namespace win16::controls;
+
+BOOL WINAPI OpenClipboard(HWND hwnd)
+{
+    ClipboardState& state = clipboardState();
+    if (state.open)
+        return FALSE;
+    state.open = true;
+    state.openedBy = hwnd;
+    return TRUE;
+}
+
+BOOL WINAPI CloseClipboard(void)
+{
+    ClipboardState& state = clipboardState();
+    if (!state.open)
+        return FALSE;
+    state.open = false;
+    state.openedBy = 0;
+    return TRUE;
+}
+
+BOOL WINAPI EmptyClipboard(void)
+{
+    ClipboardState& state = clipboardState();
+    if (!state.open)
+        return FALSE;
+    release(state.given);
+    putClipboardText(state.openedBy, std::string());
+    return TRUE;
+}
+
+HANDLE WINAPI SetClipboardData(UINT format, HANDLE data)
+{
+    ClipboardState& state = clipboardState();
+    if (!state.open || !isText(format) || !data)
+        return 0;
+    const char* text = static_cast<const char*>(LocalLock(data));
+    if (!text)
+        return 0;
+    size_t size = LocalSize(data);
+    putClipboardText(state.openedBy, std::string(text, strnlen(text, size)));
+    LocalUnlock(data);
+    if (state.given != data)
+        release(state.given);
+    state.given = data;
+    return data;
+}
+
+HANDLE WINAPI GetClipboardData(UINT format)
+{
+    ClipboardState& state = clipboardState();
+    if (!state.open || !isText(format))
+        return 0;
+    auto text = takeClipboardText(state.openedBy);
+    if (!text || text->empty() || text->size() >= 0xFFFF)
+        return 0;
+    release(state.handed);
+    state.handed = LocalAlloc(LMEM_MOVEABLE, static_cast<UINT>(text->size() + 1));
+    char* copy = static_cast<char*>(LocalLock(state.handed));
+    if (!copy)
+        return 0;
+    text->copy(copy, text->size());
+    copy[text->size()] = '\0';
+    LocalUnlock(state.handed);
+    return state.handed;
+}
+
+BOOL WINAPI IsClipboardFormatAvailable(UINT format)
+{
+    if (!isText(format))
+        return FALSE;
+    auto text = takeClipboardText(0);
+    return text && !text->empty();
+}
