@@ -304,6 +304,25 @@ TEST_F(FileDialogTest, KeyboardAloneReachesTheTreeAndTheDrives)
     EXPECT_STREQ(record.file, "E:\\art\\mill.tmf");
 }
 
+TEST_F(FileDialogTest, TabVisitsTheFieldsInOrder)
+{
+    Record record(OFN_FILEMUSTEXIST);
+    const int order[] = {kFileList, kTypeCombo, kFolderList, kDriveCombo, IDOK, IDCANCEL, kReadOnlyBox, kNameEdit};
+    for (int expected : order) {
+        step([](FileDialogTest& t) { t.h().key("tab"); });
+        step([expected](FileDialogTest& t) {
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), expected) << "after a tab";
+        });
+    }
+    step([](FileDialogTest& t) { t.h().key("shift+tab"); });
+    step([](FileDialogTest& t) {
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), kReadOnlyBox) << "shift+tab goes back";
+        t.h().key("escape");
+    });
+    EXPECT_FALSE(GetOpenFileName(&record.ofn));
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
 TEST_F(FileDialogTest, TheTypeListFiltersTheFiles)
 {
     Record record(kOpenFlags);

@@ -2,7 +2,9 @@
 //
 // Gaps: FIXME: OFN_ENABLETEMPLATE and OFN_ENABLETEMPLATEHANDLE are refused
 // (CDERR_NOTEMPLATE); OFN_ALLOWMULTISELECT chooses one file; the custom
-// filter is read (its pattern when nFilterIndex is 0) but not written back.
+// filter is read (its pattern when nFilterIndex is 0) but not written back;
+// OFN_NOVALIDATE, OFN_SHAREAWARE and OFN_NOTESTFILECREATE change nothing
+// (names are always checked, there are no share checks and no test file).
 #include "win16/commdlg/file_request.h"
 
 #include "win16/kernel.h"
