@@ -1,15 +1,28 @@
 // Shared helpers of the block families.
 #include "common.h"
 
+#include <algorithm>
+
 namespace artgen {
 
 void glass(Canvas& canvas, const Region& region)
 {
-    fillPattern(canvas, region, [](int x, int y) -> std::uint8_t {
-        const int d = ((x + y) % 24 + 24) % 24;
-        if (d == 5)
-            return Cyan;
-        if (d == 6 || d == 9 || d == 10)
+    // Bounds of the pane, so the reflection spans each pane the same way.
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+    region.forEach([&](int x, int y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    });
+    const double span = std::max(1, (x1 - x0) + (y1 - y0));
+    fillPattern(canvas, region, [&](int x, int y) -> std::uint8_t {
+        const double t = ((x - x0) + (y - y0)) / span;
+        if (t < 0.10)
+            return Blue;
+        if (t >= 0.30 && t < 0.38)
+            return t < 0.33 ? White : Cyan;
+        if (t >= 0.45 && t < 0.49)
             return Blue;
         return Navy;
     });

@@ -17,22 +17,33 @@ const Material kKey{White, LightGrey, DarkGrey};
 void drawCableDrum(Canvas& c)
 {
     Region all(c);
-    // Cable wound between the flanges, lit as a cylinder lying on its side.
-    Region cable(c, rect(8, 6, 23, 26));
-    shade(c, cable, [](double x, double y) {
-        const double o = (y - 16) / 10.5;
-        const double ripple = ((static_cast<int>(std::floor(x)) + static_cast<int>(std::floor(y))) % 3 == 0) ? 0.25 : 0;
-        return Vec3{ripple - 0.1, o, std::sqrt(std::max(0.0, 1 - o * o))};
-    }, darkSteelRamp());
+    // Turns of black cable wound between the flanges: each turn is lit as a
+    // thin tube, all of them together as the round drum.
+    Region cable(c, rect(8, 5, 23, 27));
+    const Ramp rubber{{{0.0, Black}, {0.5, DarkGrey}, {0.87, LightGrey}}};
+    shade(c, cable, [](double, double y) {
+        const double drum = (y - 16) / 11.5;
+        const double turn = (std::fmod(y - 5, 3.0) - 1.5) / 1.5;
+        const double ny = 0.45 * drum + 0.9 * turn;
+        return Vec3{-0.15, ny, std::sqrt(std::max(0.05, 1 - ny * ny))};
+    }, rubber);
     all.add(cable);
-    const Ramp wood{{{0.0, DarkRed}, {0.35, Olive}, {0.85, Yellow}}};
-    for (double x : {5.5, 26.5}) {
-        Region flange(c, ellipse(x, 16, 3.5, 15));
-        shade(c, flange, domeNormal({x, 16}, 3.5, 15), wood);
+    // Wooden flanges seen edge on, round as discs, and the axle's ends.
+    const Ramp wood{{{0.0, DarkRed}, {0.3, Olive, 0.2}, {0.72, Yellow, 0.3}}};
+    for (double x : {5.0, 27.0}) {
+        Region flange(c, roundRect(x - 2.5, 1, x + 2.5, 31, 2.5));
+        shade(c, flange, [](double, double y) {
+            const double o = (y - 16) / 15.5;
+            return Vec3{-0.25, o, std::sqrt(std::max(0.0, 1 - o * o))};
+        }, wood);
+        border(c, flange, DarkRed);
         all.add(flange);
     }
-    Region hub(c, ellipse(26.5, 16, 1.5, 3));
-    fill(c, hub, Black);
+    for (int x : {1, 30}) {
+        Region axle(c, rect(x, 14, x + 1, 17));
+        bevel(c, axle, kDarkSteel);
+        all.add(axle);
+    }
     outline(c, all, Black);
 }
 

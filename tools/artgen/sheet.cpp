@@ -78,8 +78,14 @@ std::string blockTableMarkdown(const std::vector<BlockSpec>& blocks)
         "in the low byte. Code 0x0000 (row 0, column 0) is the empty block. Blocks\n"
         "whose names say \"left\", \"middle\", \"right\", \"top\" or \"bottom\" are\n"
         "pieces of a larger shape: place them in neighbouring cells and they join.\n\n"
-        "This file is written by `tools/artgen` together with the sheet.\n"
-        "See `gallery/sheet.png` for the pictures.\n\n"
+        "Each cell of a model holds a back and a front block; the front one is\n"
+        "drawn over the back through the mask, so ladders, railings, chains,\n"
+        "bars, window frames, pipes and signs can stand in front of plates,\n"
+        "girders and walls.\n\n"
+        "`gallery/sheet.png` shows the sheet, `gallery/examples.png` a few models\n"
+        "built from joined and layered pieces. This file, the sheet, its mask,\n"
+        "the icon and the logos are written by `tools/artgen`: build the target\n"
+        "`art_update` to rewrite them and `art_gallery` for the pictures.\n\n"
         "| Row | Column | Code | Block |\n"
         "|---:|---:|:---:|---|\n";
     for (const BlockSpec& b : blocks) {
