@@ -4,3 +4,4 @@
 #define DLG_LISTS 110
 #define DLG_SYSFONT 111
 #define DLG_EXIT 102
+#define DLG_KIT 120

@@ -1,0 +1,175 @@
+// More of the dialog manager: a program's own dialog class, modeless
+// dialogs, missing templates, disabled controls and edit field limits.
+#include "dialog_fixture.h"
+
+namespace dialogs_test {
+namespace {
+
+using win16::backend::Harness;
+
+// A dialog class of the program's own, as the kit registers one: the
+// dialog manager's bytes and two words of its own, a light grey frame.
+struct KitLog {
+    int ctlColors = 0;
+};
+KitLog kitLog;
+
+LRESULT CALLBACK KitFrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CTLCOLOR) {
+        ++kitLog.ctlColors;
+        if (HIWORD(lParam) == CTLCOLOR_DLG)
+            return GetStockObject(LTGRAY_BRUSH);
+        return 0;
+    }
+    return CallWindowProc(DefDlgProc, frame, message, wParam, lParam);
+}
+
+void registerKitClass()
+{
+    WNDCLASS wc{};
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = KitFrameProc;
+    wc.cbWndExtra = DLGWINDOWEXTRA + 4;
+    wc.hInstance = win16::kModuleInstance;
+    wc.lpszClassName = "TestKitDialog";
+    ASSERT_NE(RegisterClass(&wc), 0);
+}
+
+TEST_F(DialogTest, TemplateClassIsFoundWithoutRegardToCase)
+{
+    kitLog = KitLog();
+    registerKitClass();
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        char name[32] = {};
+        GetClassName(session.dialog, name, sizeof name);
+        EXPECT_STREQ(name, "TestKitDialog");
+        // The program's own words lie past the dialog manager's 30 bytes.
+        SetWindowWord(session.dialog, DLGWINDOWEXTRA + 2, 1);
+        EXPECT_EQ(GetWindowWord(session.dialog, DLGWINDOWEXTRA + 2), 1);
+        EXPECT_EQ(SendMessage(session.dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+        POINT inside{3, 40};
+        ClientToScreen(session.dialog, &inside);
+        EXPECT_EQ(h.pixel(inside.x, inside.y), RGB(192, 192, 192)) << "the frame's brush";
+        EXPECT_GT(kitLog.ctlColors, 1) << "the controls asked the frame too";
+        h.type("Ann");
+        h.key("enter");
+    });
+    EXPECT_EQ(runDialog(DLG_KIT), IDOK);
+    EXPECT_EQ(commandsOf(IDOK), 1u);
+}
+
+TEST_F(DialogTest, MissingTemplateGivesMinusOne)
+{
+    Harness h(320, 200);
+    EXPECT_EQ(DialogBox(win16::kModuleInstance, MAKEINTRESOURCE(999), 0, TestDlgProc), -1);
+    EXPECT_EQ(CreateDialog(win16::kModuleInstance, MAKEINTRESOURCE(999), 0, TestDlgProc), 0);
+}
+
+TEST_F(DialogTest, ModelessDialogWithIsDialogMessage)
+{
+    Harness h(640, 480);
+    HWND dialog = CreateDialog(win16::kModuleInstance, MAKEINTRESOURCE(DLG_TEXT), 0, TestDlgProc);
+    ASSERT_NE(dialog, 0);
+    ShowWindow(dialog, SW_SHOW);
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), 701);
+        h.key("tab");
+        h.type("7");
+    });
+    h.step([dialog](Harness&) {
+        EXPECT_EQ(itemText(702), "7");
+        DestroyWindow(dialog);
+    });
+    MSG msg;
+    while (IsWindow(dialog) && GetMessage(&msg, 0, 0, 0)) {
+        if (!IsDialogMessage(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+TEST_F(DialogTest, TabSkipsDisabledAndHiddenControls)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        EnableWindow(GetDlgItem(session.dialog, 702), FALSE);
+        ShowWindow(GetDlgItem(session.dialog, 703), SW_HIDE);
+        h.key("tab");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), IDOK);
+        EXPECT_EQ(GetNextDlgTabItem(session.dialog, GetDlgItem(session.dialog, 701), TRUE),
+                  GetDlgItem(session.dialog, IDCANCEL));
+        h.key("alt+h");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(focusedId(), IDOK) << "a disabled field takes no focus from a mnemonic";
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, EditLimitsWidthAndReadOnly)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SendDlgItemMessage(session.dialog, 703, EM_LIMITTEXT, 3, 0);
+        SendDlgItemMessage(session.dialog, 702, EM_SETREADONLY, TRUE, 0);
+        SetDlgItemText(session.dialog, 702, "ro");
+        h.key("tab");
+        h.type("xyz");
+        h.key("tab");
+        h.type("12345");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "ro") << "read-only";
+        EXPECT_EQ(itemText(703), "123") << "EM_LIMITTEXT";
+        EXPECT_GE(h.backend().beepCount(), 2) << "refused characters beep";
+        SendDlgItemMessage(session.dialog, 703, EM_LIMITTEXT, 0, 0);
+        h.type("4567890123456789");
+    });
+    h.step([](Harness& h) {
+        std::string text = itemText(703);
+        EXPECT_LT(text.size(), 19u) << "a field without ES_AUTOHSCROLL takes what fits: " << text;
+        EXPECT_EQ(text.substr(0, 5), "12345");
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+TEST_F(DialogTest, EditNotificationsReachTheDialog)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        session.commands.clear();
+        h.key("tab");
+        h.type("5");
+    });
+    h.step([](Harness& h) {
+        auto count = [](WORD code) {
+            size_t n = 0;
+            for (const auto& command : session.commands)
+                n += command.first == 702 && command.second == code;
+            return n;
+        };
+        EXPECT_EQ(count(EN_SETFOCUS), 1u);
+        EXPECT_EQ(count(EN_UPDATE), 1u);
+        EXPECT_EQ(count(EN_CHANGE), 1u);
+        h.key("tab");
+    });
+    h.step([](Harness& h) {
+        size_t kills = 0;
+        for (const auto& command : session.commands)
+            kills += command.first == 702 && command.second == EN_KILLFOCUS;
+        EXPECT_EQ(kills, 1u);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
+} // namespace
+} // namespace dialogs_test
