@@ -1,0 +1,291 @@
+// The SDL backend in-process on SDL's offscreen video driver: what it shows
+// on the window surface and how SDL events become seam events.
+#include "win16/backend/keys.h"
+#include "win16/backend/sdl/sdl_backend.h"
+#include "win16/backend/sdl/sdl_surface.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace win16::backend {
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr int kScale = 2;
+
+class SdlBackendTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SdlSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.scale = kScale;
+        settings.title = "sdl_backend_test";
+        std::string error;
+        m_backend = openSdlBackend(settings, error);
+        if (!m_backend)
+            GTEST_SKIP() << "no offscreen video driver: " << error;
+        m_window = onlyWindow();
+        ASSERT_NE(m_window, nullptr);
+        m_screen.assign(kWidth * kHeight, 0);
+    }
+    void TearDown() override { m_backend.reset(); }
+
+    static SDL_Window* onlyWindow()
+    {
+        for (Uint32 id = 1; id < 1000; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id))
+                return window;
+        }
+        return nullptr;
+    }
+
+    void present(const ScreenRect& rect)
+    {
+        m_backend->present(PixelView { m_screen.data(), kWidth, kHeight, kWidth }, std::span(&rect, 1));
+    }
+
+    uint32_t shown(int windowX, int windowY) const
+    {
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        auto* row = static_cast<Uint8*>(surface->pixels) + windowY * surface->pitch;
+        return reinterpret_cast<uint32_t*>(row)[windowX] & 0xFFFFFF;
+    }
+
+    Event next(const SDL_Event& event)
+    {
+        SDL_Event copy = event;
+        SDL_PushEvent(&copy);
+        auto got = m_backend->waitEvent(1000);
+        EXPECT_TRUE(got.has_value());
+        return got.value_or(Event {});
+    }
+
+    SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod)
+    {
+        SDL_Event event {};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(m_window);
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = sym;
+        event.key.keysym.mod = mod;
+        return event;
+    }
+
+    SDL_Event mouseEvent(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        SDL_Event event {};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(m_window);
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = SDL_GetWindowID(m_window);
+            event.button.button = button;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        return event;
+    }
+
+    std::unique_ptr<Backend> m_backend;
+    SDL_Window* m_window = nullptr;
+    std::vector<uint32_t> m_screen;
+};
+
+TEST_F(SdlBackendTest, ShowsOnlyTheDirtyAreaAtItsScale)
+{
+    EXPECT_EQ(m_backend->screenWidth(), kWidth);
+    EXPECT_EQ(m_backend->screenHeight(), kHeight);
+    std::fill(m_screen.begin(), m_screen.end(), 0x112233);
+    present({ 0, 0, kWidth, kHeight });
+    std::fill(m_screen.begin(), m_screen.end(), 0xAABBCC);
+    present({ 10, 5, 3, 2 });
+    for (int y = 0; y < kHeight * kScale; ++y) {
+        for (int x = 0; x < kWidth * kScale; ++x) {
+            bool dirty = x / kScale >= 10 && x / kScale < 13 && y / kScale >= 5 && y / kScale < 7;
+            ASSERT_EQ(shown(x, y), dirty ? 0xAABBCCu : 0x112233u) << "window pixel " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SdlBackendTest, KeysCarryTheirCharacterAndModifiers)
+{
+    Event down = next(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL));
+    EXPECT_EQ(down.type, EventType::KeyDown);
+    EXPECT_EQ(down.virtualKey, 'S');
+    EXPECT_EQ(down.ch, 0x13);
+    EXPECT_EQ(down.modifiers, unsigned(ModControl));
+
+    SDL_Event repeat = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, 0);
+    repeat.key.repeat = 1;
+    Event again = next(repeat);
+    EXPECT_TRUE(again.repeat);
+    EXPECT_EQ(again.ch, 13);
+
+    Event shift = next(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 0));
+    EXPECT_EQ(shift.virtualKey, vk::Shift);
+    EXPECT_EQ(shift.modifiers, unsigned(ModShift));
+    Event shiftUp = next(keyEvent(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT));
+    EXPECT_EQ(shiftUp.type, EventType::KeyUp);
+    EXPECT_EQ(shiftUp.modifiers, 0u);
+    EXPECT_EQ(shiftUp.ch, 0);
+}
+
+TEST_F(SdlBackendTest, TextBecomesLatin1CharactersWithoutCtrlOrAlt)
+{
+    SDL_Event text {};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(m_window);
+    SDL_strlcpy(text.text.text, "a\xC3\xA9\xE2\x82\xAC" "b", sizeof text.text.text);
+    SDL_SetModState(KMOD_NONE);
+    std::string got;
+    SDL_PushEvent(&text);
+    for (int i = 0; i < 3; ++i) {
+        auto event = m_backend->waitEvent(1000);
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->type, EventType::Char);
+        got += static_cast<char>(event->ch);
+    }
+    EXPECT_EQ(got, "a\xE9" "b");
+
+    // Under Ctrl the KeyDown's own character stands for the key.
+    SDL_SetModState(KMOD_LCTRL);
+    SDL_PushEvent(&text);
+    EXPECT_FALSE(m_backend->waitEvent(50).has_value());
+    SDL_SetModState(KMOD_NONE);
+}
+
+TEST_F(SdlBackendTest, MouseInScreenPixels)
+{
+    Event move = next(mouseEvent(SDL_MOUSEMOTION, 21, 11));
+    EXPECT_EQ(move.type, EventType::MouseMove);
+    EXPECT_EQ(move.x, 10);
+    EXPECT_EQ(move.y, 5);
+    // Within the same screen pixel nothing new comes.
+    SDL_Event same = mouseEvent(SDL_MOUSEMOTION, 20, 10);
+    SDL_PushEvent(&same);
+    EXPECT_FALSE(m_backend->waitEvent(50).has_value());
+
+    Event down = next(mouseEvent(SDL_MOUSEBUTTONDOWN, 40, 30, SDL_BUTTON_RIGHT));
+    EXPECT_EQ(down.type, EventType::MouseMove);
+    auto press = m_backend->waitEvent(0);
+    ASSERT_TRUE(press.has_value());
+    EXPECT_EQ(press->type, EventType::MouseDown);
+    EXPECT_EQ(press->button, MouseButton::Right);
+    EXPECT_EQ(press->x, 20);
+    EXPECT_EQ(press->y, 15);
+
+    // Outside the window (the mouse is captured) the point stays on the screen.
+    Event far = next(mouseEvent(SDL_MOUSEMOTION, -30, 5000));
+    EXPECT_EQ(far.x, 0);
+    EXPECT_EQ(far.y, kHeight - 1);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowIsACloseRequest)
+{
+    SDL_Event quit {};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(next(quit).type, EventType::CloseRequest);
+    SDL_Event close {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(m_window);
+    EXPECT_EQ(next(close).type, EventType::CloseRequest);
+}
+
+TEST_F(SdlBackendTest, ClipboardSpeaksLatin1WithCrLf)
+{
+    m_backend->setClipboardText("caf\xE9\r\nnext");
+    char* host = SDL_GetClipboardText();
+    ASSERT_NE(host, nullptr);
+    std::string hostText = host;
+    SDL_free(host);
+    if (hostText.empty())
+        GTEST_SKIP() << "this video driver keeps no clipboard";
+    EXPECT_EQ(hostText, "caf\xC3\xA9\nnext");
+    EXPECT_EQ(m_backend->clipboardText(), "caf\xE9\r\nnext");
+}
+
+// SurfaceTarget on plain surfaces, no video needed.
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Frame testFrame()
+{
+    Frame frame(4, 2);
+    std::vector<uint32_t> pixels { 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080,
+        0xFF00FF, 0x00FFFF };
+    ScreenRect all { 0, 0, 4, 2 };
+    frame.update(PixelView { pixels.data(), 4, 2, 4 }, std::span(&all, 1));
+    return frame;
+}
+
+TEST(SurfaceTarget, CentresTheLargestScaleThatFitsAndMapsPointsBack)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 15, 9, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(surface);
+    SurfaceTarget target(surface.get(), 4, 2, 0);
+    EXPECT_EQ(target.scale(), 3);
+    Frame frame = testFrame();
+    SDL_Rect shown = target.draw(frame, ScreenRect { 0, 0, 4, 2 });
+    EXPECT_EQ(shown.x, 1);
+    EXPECT_EQ(shown.y, 1);
+    EXPECT_EQ(shown.w, 12);
+    EXPECT_EQ(shown.h, 6);
+    auto pixel = [&](int x, int y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(1, 1), 0xFF0000u);
+    EXPECT_EQ(pixel(3, 3), 0xFF0000u);
+    EXPECT_EQ(pixel(4, 1), 0x00FF00u);
+    EXPECT_EQ(pixel(12, 6), 0x00FFFFu);
+    EXPECT_EQ(target.toScreen(1, 1).x, 0);
+    EXPECT_EQ(target.toScreen(4, 4).x, 1);
+    EXPECT_EQ(target.toScreen(4, 4).y, 1);
+    EXPECT_EQ(target.toScreen(0, 0).x, 0);
+    EXPECT_EQ(target.toScreen(14, 8).x, 3);
+}
+
+TEST(SurfaceTarget, AskedScaleIsKeptWhenItFits)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(SurfaceTarget(surface.get(), 4, 2, 2).scale(), 2);
+    EXPECT_EQ(SurfaceTarget(surface.get(), 4, 2, 50).scale(), 10);
+}
+
+TEST(SurfaceTarget, OtherFormatsAreConverted)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 16, SDL_PIXELFORMAT_RGB565));
+    ASSERT_TRUE(surface);
+    SurfaceTarget target(surface.get(), 4, 2, 2);
+    Frame frame = testFrame();
+    target.draw(frame, ScreenRect { 1, 0, 2, 2 });
+    auto pixel = [&](int x, int y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<Uint16*>(row)[x];
+    };
+    EXPECT_EQ(pixel(2, 0), 0x07E0); // green
+    EXPECT_EQ(pixel(3, 1), 0x07E0);
+    EXPECT_EQ(pixel(4, 0), 0x001F); // blue
+    EXPECT_EQ(pixel(2, 2), 0x8410); // grey 0x808080
+    EXPECT_EQ(pixel(0, 0), 0x0000); // left alone
+    EXPECT_EQ(pixel(6, 0), 0x0000);
+}
+
+} // namespace
+} // namespace win16::backend
