@@ -54,11 +54,6 @@ bool contains(const RECT& r, POINT p)
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-gdi::Region regionOf(const RECT& r)
-{
-    return gdi::Region(r.left, r.top, r.right, r.bottom);
-}
-
 // The deepest visible window under a screen point; disabled children give
 // the point to their parent.
 HWND deepestAt(HWND parent, POINT screen)
@@ -106,8 +101,6 @@ RECT clientInParent(const Window& w)
 }
 
 struct Change {
-    bool moved = false;
-    bool sized = false;
     bool shown = false;
     bool hidden = false;
     bool zorder = false;

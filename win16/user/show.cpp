@@ -173,10 +173,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command)
 
 BOOL WINAPI CloseWindow(HWND hwnd)
 {
-    return ShowWindow(hwnd, SW_MINIMIZE), TRUE;
+    ShowWindow(hwnd, SW_MINIMIZE);
+    return IsWindow(hwnd);
 }
 
 BOOL WINAPI OpenIcon(HWND hwnd)
 {
-    return ShowWindow(hwnd, SW_RESTORE), TRUE;
+    ShowWindow(hwnd, SW_RESTORE);
+    return IsWindow(hwnd);
 }

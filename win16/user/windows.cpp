@@ -89,12 +89,7 @@ HWND WINAPI SetParent(HWND child, HWND newParent)
     if (!w || !windowRecord(target) || target == child || IsChild(child, target))
         return 0;
     HWND old = w->parent;
-    bool visible = visibleChain(*w);
-    win16::gdi::Region before(win16::gdi::Box {});
-    if (visible) {
-        RECT r = screenRectOf(child);
-        before = win16::gdi::Region(r.left, r.top, r.right, r.bottom);
-    }
+    win16::gdi::Region before = footprint(child);
     if (Window* parent = windowRecord(old)) {
         auto& list = parent->children;
         list.erase(std::remove(list.begin(), list.end(), child), list.end());

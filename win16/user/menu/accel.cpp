@@ -11,6 +11,7 @@
 #include "win16/user/menu/menu_state.h"
 
 #include "win16/res/resources.h"
+#include "win16/user/user_state.h"
 
 namespace win16::menu {
 
@@ -117,6 +118,8 @@ int WINAPI TranslateAccelerator(HWND hwnd, HACCEL accel, MSG* msg)
     const win16::res::Accel* entry = matchAccelerator(table->entries, key);
     if (!entry)
         return 0;
+    // The key is taken: releasing Alt after it must not open the menu.
+    win16::user::state().menuKeyArmed = false;
     fire(hwnd, entry->cmd);
     return 1;
 }

@@ -60,7 +60,11 @@ void installMenuHooks()
     hooks.paintBar = paintBarHook;
     hooks.clickBar = [](HWND hwnd, POINT screen) { trackBar(hwnd, StartBy::Mouse, screen, 0); };
     hooks.keyMenu = keyMenu;
-    hooks.systemMenu = [](HWND hwnd, POINT) { trackSystemMenu(hwnd, StartBy::Mouse); };
+    // Called for a press on the box and for Alt+Space alike.
+    hooks.systemMenu = [](HWND hwnd, POINT) {
+        bool pressed = GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
+        trackSystemMenu(hwnd, pressed ? StartBy::Mouse : StartBy::Keyboard);
+    };
     hooks.loadMenu = [](HINSTANCE instance, LPCSTR name) { return LoadMenu(instance, name); };
     hooks.destroyMenu = [](HMENU menu) { DestroyMenu(menu); };
     user::setMenuHooks(std::move(hooks));
