@@ -55,6 +55,13 @@ TEST_F(DialogTest, WithoutSetFontTheSystemFontGivesTheUnits)
         GetClientRect(session.dialog, &client);
         EXPECT_EQ(client.right, 100 * LOWORD(base) / 4);
         EXPECT_EQ(client.bottom, 40 * HIWORD(base) / 8);
+        // An SS_ICON static shows the icon its text names, at the icon's size.
+        HWND icon = GetDlgItem(session.dialog, 401);
+        EXPECT_NE(SendMessage(icon, STM_GETICON, 0, 0), 0);
+        RECT rect;
+        GetClientRect(icon, &rect);
+        EXPECT_EQ(rect.right, GetSystemMetrics(SM_CXICON));
+        EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYICON));
         h.key("enter");
     });
     EXPECT_EQ(runDialog(DLG_SYSFONT), IDOK);

@@ -5,3 +5,4 @@
 #define DLG_SYSFONT 111
 #define DLG_EXIT 102
 #define DLG_KIT 120
+#define IDI_TEST 101
