@@ -15,6 +15,10 @@ if [ "${2:-}" != --inside ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$program" --inside
 fi
 
+# Sanitizer builds: the host libraries' own leaks are not ours to report.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan.supp"
+export LSAN_OPTIONS
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
