@@ -82,6 +82,8 @@ TEST(KeyNames, KeyDownCharFollowsTheSeamRule)
         { 'F', ModAlt, 'f' },
         { '4', ModAlt, '4' },
         { vk::F1 + 3, ModAlt, 0 },
+        { vk::Space, ModAlt, ' ' },
+        { vk::OemMinus, ModAlt, '-' },
         { 'S', 0, 0 },
         { 'S', ModShift, 0 },
         { vk::Space, 0, 0 },

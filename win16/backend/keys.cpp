@@ -96,6 +96,9 @@ unsigned char keyDownChar(int virtualKey, unsigned modifiers)
     if (alt && !control) {
         if (isLetter(virtualKey))
             return static_cast<unsigned char>(virtualKey - 'A' + 'a');
+        // Alt+Space and Alt+hyphen open system menus through their characters.
+        if (virtualKey == vk::Space || virtualKey == vk::OemMinus)
+            return virtualKey == vk::Space ? ' ' : '-';
         return isDigit(virtualKey) ? static_cast<unsigned char>(virtualKey) : 0;
     }
     if (control && !alt && isLetter(virtualKey))

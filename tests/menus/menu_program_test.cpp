@@ -1,0 +1,436 @@
+// Menus driven whole with idle steps: commands by the mouse, by Alt and a
+// mnemonic and by accelerators; the Win16 parameters of the menu messages
+// and their order; greyed items; nested pop-ups by keyboard; the system
+// menu; removing the bar; the look of an open menu.
+#include "menu_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace menus_test {
+namespace {
+
+using win16::backend::Harness;
+using win16::backend::MouseButton;
+
+class MenuProgram : public testing::Test {
+protected:
+    void SetUp() override { resetProgram(); }
+    void TearDown() override { resetProgram(); }
+};
+
+std::string lastLines(const std::vector<std::string>& lines, size_t count)
+{
+    size_t from = lines.size() > count ? lines.size() - count : 0;
+    return joined({ lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end() });
+}
+
+TEST_F(MenuProgram, ClickToOpenThenClickAnItem)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT file = barItemCentre(0);
+        h.click(file.x, file.y);
+    });
+    h.step([](Harness& h) {
+        ASSERT_NE(popupWindowOf(fileMenu()), 0) << "File stays open after the click";
+        EXPECT_EQ(joined(commands()), "");
+        POINT save = popupItemCentre(fileMenu(), 2);
+        h.click(save.x, save.y);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0);
+        EXPECT_EQ(joined(commands()), "COMMAND 1203 lParam=0x00000000\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, PressDragThroughAndRelease)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT edit = barItemCentre(1);
+        h.press(edit.x, edit.y);
+    });
+    h.step([](Harness& h) {
+        ASSERT_NE(popupWindowOf(editMenu()), 0);
+        POINT text = popupItemCentre(editMenu(), 0);
+        h.move(text.x, text.y);
+    });
+    h.step([](Harness& h) {
+        POINT text = popupItemCentre(editMenu(), 0);
+        h.release(text.x, text.y);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(popupWindowOf(editMenu()), 0);
+        EXPECT_EQ(joined(commands()), "COMMAND 1307 lParam=0x00000000\n");
+        EXPECT_EQ(lastLines(menuTalk(), 2),
+            "MENUSELECT 1307 flags=0x8080 menu=Edit\n"
+            "MENUSELECT 0 flags=0xFFFF menu=0\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, AltAndMnemonicThenLetter)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+f"); });
+    h.step([](Harness& h) {
+        ASSERT_NE(popupWindowOf(fileMenu()), 0);
+        h.key("s");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0);
+        EXPECT_EQ(joined(commands()), "COMMAND 1203 lParam=0x00000000\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, AcceleratorsSendCommandsFlaggedAsAccelerators)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("ctrl+s"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1203 lParam=0x00010000\n");
+        EXPECT_EQ(joined(menuTalk()), "INITMENU bar\nINITMENUPOPUP File index=0 sys=0\n")
+            << "the window hears of its menu first";
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0) << "no menu opens";
+        program.log.clear();
+        h.key("ctrl+shift+s");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1204 lParam=0x00010000\n")
+            << "Ctrl+Shift+S is Save As, not the Ctrl+S entry before it";
+        program.log.clear();
+        h.key("right");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1310 lParam=0x00010000\n");
+        EXPECT_EQ(joined(menuTalk()),
+            "INITMENU bar\nINITMENUPOPUP Edit index=1 sys=0\nINITMENUPOPUP Scroll index=2 sys=0\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, MenuSelectCarriesTheWin16Parameters)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+f"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(menuTalk()),
+            "INITMENU bar\n"
+            "MENUSELECT File flags=0x0090 menu=bar\n"
+            "INITMENUPOPUP File index=0 sys=0\n"
+            "MENUSELECT 1201 flags=0x0080 menu=File\n");
+        program.log.clear();
+        h.key("up");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(menuTalk()), "MENUSELECT 1206 flags=0x0080 menu=File\n")
+            << "Up wraps to the last item";
+        program.log.clear();
+        h.key("up up");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(menuTalk()),
+            "MENUSELECT 1205 flags=0x0081 menu=File\n"
+            "MENUSELECT 1204 flags=0x0080 menu=File\n")
+            << "the separator is skipped, the greyed item is selected with MF_GRAYED";
+        program.log.clear();
+        h.key("right");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0);
+        ASSERT_NE(popupWindowOf(editMenu()), 0) << "Right opens the neighbour";
+        EXPECT_EQ(joined(menuTalk()),
+            "MENUSELECT Edit flags=0x0090 menu=bar\n"
+            "INITMENUPOPUP Edit index=1 sys=0\n"
+            "MENUSELECT 1307 flags=0x0080 menu=Edit\n");
+        program.log.clear();
+        h.key("escape");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(popupWindowOf(editMenu()), 0) << "Escape closes one level";
+        EXPECT_EQ(joined(menuTalk()), "");
+        h.key("escape");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(menuTalk()), "MENUSELECT 0 flags=0xFFFF menu=0\n");
+        EXPECT_EQ(joined(commands()), "");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, MouseSelectionsAreFlagged)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT options = barItemCentre(2);
+        h.click(options.x, options.y);
+    });
+    h.step([](Harness& h) {
+        POINT grid = popupItemCentre(GetSubMenu(program.menu, 2), 0);
+        h.move(grid.x, grid.y);
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(menuTalk()),
+            "INITMENU bar\n"
+            "MENUSELECT Options flags=0x8090 menu=bar\n"
+            "INITMENUPOPUP Options index=2 sys=0\n"
+            "MENUSELECT 1405 flags=0x8088 menu=Options\n")
+            << "checked and chosen by the mouse";
+        h.key("escape escape");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, GreyedItemsSendNothing)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+f"); });
+    h.step([](Harness& h) { h.key("r"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0) << "the menu closes";
+        EXPECT_EQ(joined(commands()), "") << "Revert is greyed";
+        POINT file = barItemCentre(0);
+        h.click(file.x, file.y);
+    });
+    h.step([](Harness& h) {
+        POINT revert = popupItemCentre(fileMenu(), 4);
+        h.click(revert.x, revert.y);
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(commands()), "");
+        EnableMenuItem(program.menu, 1203, MF_BYCOMMAND | MF_GRAYED);
+        program.log.clear();
+        h.key("ctrl+s");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(commands()), "") << "a greyed item's accelerator is eaten";
+        EXPECT_EQ(joined(menuTalk()), "INITMENU bar\nINITMENUPOPUP File index=0 sys=0\n");
+        program.log.clear();
+        h.key("ctrl+n");
+    });
+    h.step([](Harness&) { EXPECT_EQ(joined(commands()), "COMMAND 1201 lParam=0x00010000\n"); });
+    runProgram();
+}
+
+TEST_F(MenuProgram, NestedPopupByKeyboard)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+e down"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT Scroll flags=0x0090 menu=Edit\n");
+        EXPECT_EQ(popupWindowOf(scrollMenu()), 0) << "selecting does not open";
+        h.key("right");
+    });
+    h.step([](Harness& h) {
+        ASSERT_NE(popupWindowOf(scrollMenu()), 0);
+        EXPECT_EQ(lastLines(menuTalk(), 2),
+            "INITMENUPOPUP Scroll index=2 sys=0\n"
+            "MENUSELECT 1310 flags=0x0080 menu=Scroll\n");
+        h.key("left");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(popupWindowOf(scrollMenu()), 0) << "Left closes the nested pop-up";
+        EXPECT_NE(popupWindowOf(editMenu()), 0) << "and keeps its parent";
+        h.key("right down enter");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(popupWindowOf(editMenu()), 0);
+        EXPECT_EQ(joined(commands()), "COMMAND 1311 lParam=0x00000000\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, AltAloneSelectsTheFirstTitle)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(menuTalk()), "INITMENU bar\nMENUSELECT File flags=0x0090 menu=bar\n");
+        EXPECT_EQ(popupWindowOf(fileMenu()), 0);
+        h.key("down");
+    });
+    h.step([](Harness& h) {
+        EXPECT_NE(popupWindowOf(fileMenu()), 0);
+        h.key("escape escape");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT 0 flags=0xFFFF menu=0\n");
+        program.log.clear();
+        h.key("alt+z");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1999 lParam=0x00010000\n");
+        EXPECT_EQ(joined(menuTalk()), "") << "Alt released after a key it took opens no menu";
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, SystemMenuGreysByStateAndCloses)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+space"); });
+    h.step([](Harness& h) {
+        HMENU sys = GetSystemMenu(program.main, FALSE);
+        ASSERT_NE(popupWindowOf(sys), 0) << joined(menuTalk()) << joined(commands());
+        struct Expect {
+            UINT command;
+            UINT state;
+        };
+        const Expect normal[] = { { SC_RESTORE, MF_GRAYED }, { SC_MOVE, 0 }, { SC_SIZE, 0 },
+            { SC_MINIMIZE, 0 }, { SC_MAXIMIZE, 0 }, { SC_CLOSE, 0 } };
+        for (const Expect& e : normal)
+            EXPECT_EQ(GetMenuState(sys, e.command, MF_BYCOMMAND) & MF_GRAYED, e.state)
+                << std::hex << e.command;
+        EXPECT_EQ(joined(menuTalk()),
+            "INITMENU sys\n"
+            "MENUSELECT sys flags=0x2090 menu=sys\n"
+            "INITMENUPOPUP sys index=0 sys=1\n"
+            "MENUSELECT 61728 flags=0x2081 menu=sys\n");
+        char text[32];
+        GetMenuString(sys, SC_CLOSE, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, "&Close\tAlt+F4");
+        h.key("c");
+    });
+    h.step([](Harness&) { EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060\nCLOSE\n"); });
+    runProgram();
+    EXPECT_EQ(program.main, 0) << "SC_CLOSE became WM_CLOSE";
+}
+
+TEST_F(MenuProgram, SystemMenuOfAMaximizedWindow)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT client { 0, 0 };
+        ClientToScreen(program.main, &client);
+        RECT window;
+        GetWindowRect(program.main, &window);
+        int frame = client.x - window.left;
+        h.click(window.left + frame + 4, window.top + frame + 4);
+    });
+    h.step([](Harness& h) {
+        HMENU sys = GetSystemMenu(program.main, FALSE);
+        ASSERT_NE(popupWindowOf(sys), 0) << "a click on the box opens it";
+        const UINT greyed[] = { SC_MOVE, SC_SIZE, SC_MAXIMIZE };
+        const UINT enabled[] = { SC_RESTORE, SC_MINIMIZE, SC_CLOSE };
+        for (UINT command : greyed)
+            EXPECT_EQ(GetMenuState(sys, command, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED))
+                << std::hex << command;
+        for (UINT command : enabled)
+            EXPECT_EQ(GetMenuState(sys, command, MF_BYCOMMAND) & MF_GRAYED, 0u) << std::hex << command;
+        POINT restore = popupItemCentre(sys, 0);
+        h.click(restore.x, restore.y);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF120\n");
+        EXPECT_FALSE(IsZoomed(program.main));
+    });
+    runProgram(SW_SHOWMAXIMIZED);
+}
+
+TEST_F(MenuProgram, AltF4Closes)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+f4"); });
+    runProgram();
+    EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060\nCLOSE\n");
+    EXPECT_EQ(program.main, 0);
+}
+
+TEST_F(MenuProgram, ChildWindowWithCaptionHasASystemMenu)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT client { 0, 0 };
+        ClientToScreen(program.palette, &client);
+        RECT window;
+        GetWindowRect(program.palette, &window);
+        int frame = client.x - window.left;
+        h.click(window.left + frame + 4, window.top + frame + 4);
+    });
+    h.step([](Harness& h) {
+        HMENU sys = GetSystemMenu(program.palette, FALSE);
+        ASSERT_NE(popupWindowOf(sys), 0);
+        const UINT greyed[] = { SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE };
+        for (UINT command : greyed)
+            EXPECT_EQ(GetMenuState(sys, command, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED))
+                << std::hex << command;
+        char text[32];
+        GetMenuString(sys, SC_CLOSE, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, "&Close\tCtrl+F4");
+        POINT close = popupItemCentre(sys, 6);
+        h.click(close.x, close.y);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060 palette\nCLOSE palette\n");
+        EXPECT_FALSE(IsWindowVisible(program.palette));
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, RemovingTheBarGivesTheClientItsHeight)
+{
+    Harness h(640, 480);
+    h.step([](Harness&) {
+        RECT with;
+        GetClientRect(program.main, &with);
+        SetMenu(program.main, 0);
+        EXPECT_EQ(GetMenu(program.main), 0);
+        RECT without;
+        GetClientRect(program.main, &without);
+        EXPECT_EQ(without.bottom - with.bottom, GetSystemMetrics(SM_CYMENU) + 1)
+            << "one row of the bar and its bottom line";
+        SetMenu(program.main, program.menu);
+        RECT again;
+        GetClientRect(program.main, &again);
+        EXPECT_EQ(again.bottom, with.bottom);
+    });
+    runProgram();
+}
+
+std::string shotPath(const char* name)
+{
+    std::filesystem::create_directories(TILEWRIGHT_SCREENSHOT_DIR);
+    return std::string(TILEWRIGHT_SCREENSHOT_DIR) + "/" + name;
+}
+
+TEST_F(MenuProgram, OpenMenuWithNestedPopupLooksLikeWindows31)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+e down right"); });
+    h.step([](Harness& h) {
+        HWND edit = popupWindowOf(editMenu());
+        HWND scroll = popupWindowOf(scrollMenu());
+        ASSERT_NE(edit, 0);
+        ASSERT_NE(scroll, 0);
+        RECT frame;
+        GetWindowRect(edit, &frame);
+        const COLORREF black = RGB(0, 0, 0);
+        EXPECT_EQ(h.pixel(frame.left, frame.top + 6), black) << "frame";
+        EXPECT_EQ(h.pixel(frame.left + 10, frame.bottom - 1), RGB(128, 128, 128)) << "shadow, bottom";
+        EXPECT_NE(h.pixel(frame.left, frame.bottom - 1), RGB(128, 128, 128))
+            << "the shadow starts two pixels in";
+        EXPECT_EQ(h.pixel(frame.right - 2, frame.top + 6), RGB(128, 128, 128)) << "shadow, right";
+        POINT scrollItem = popupItemCentre(editMenu(), 2);
+        EXPECT_EQ(h.pixel(frame.left + 2, scrollItem.y), GetSysColor(COLOR_HIGHLIGHT))
+            << "the selected pop-up item";
+        POINT separator = popupItemCentre(editMenu(), 1);
+        EXPECT_EQ(h.pixel(separator.x, separator.y), black) << "separator line";
+        EXPECT_EQ(h.pixel(frame.left + 4, popupItemCentre(editMenu(), 0).y - 7),
+            GetSysColor(COLOR_MENU)) << "menu face above the text";
+        POINT editTitle = barItemCentre(1);
+        POINT fileTitle = barItemCentre(0);
+        EXPECT_EQ(h.pixel(editTitle.x - 12, editTitle.y - 6), GetSysColor(COLOR_HIGHLIGHT))
+            << "the open title is inverted";
+        EXPECT_EQ(h.pixel(fileTitle.x - 12, fileTitle.y - 6), GetSysColor(COLOR_MENU));
+        EXPECT_TRUE(h.screenshot(shotPath("menu-edit-scroll.png")));
+        h.key("escape escape escape");
+    });
+    runProgram();
+}
+
+} // namespace
+} // namespace menus_test
