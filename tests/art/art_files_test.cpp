@@ -266,3 +266,27 @@ INSTANTIATE_TEST_SUITE_P(Both, Logos,
                          ::testing::Values(Logo{"exitlogo.bmp", 178, 178, 0}, Logo{"aboutlogo.bmp", 112, 62, 7}));
 
 } // namespace
+
+namespace {
+
+// The help document is plain text for the word processor: ASCII, every
+// line ended by CR LF.
+TEST(HelpDocument, IsPlainAsciiWithCrLfLineEnds)
+{
+    const std::vector<std::uint8_t> text = arttest::readFile(kRes + "TILEWRTE.WRI");
+    ASSERT_GT(text.size(), 1000u);
+    int lines = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ASSERT_LT(text[i], 0x80) << "byte " << i << " is not ASCII";
+        if (text[i] == '\n') {
+            ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at byte " << i;
+            ++lines;
+        }
+        if (text[i] == '\r')
+            ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at byte " << i;
+    }
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_GT(lines, 50);
+}
+
+} // namespace

@@ -164,7 +164,7 @@ const Ramp& brassRamp()
 
 const Ramp& redTankRamp()
 {
-    static const Ramp r{{{0.0, Black}, {0.12, DarkRed, 0.06}, {0.56, Red, 0.2}}, White, 0.9665};
+    static const Ramp r{{{0.0, Black}, {0.12, DarkRed, 0.06}, {0.56, Red, 0.2}}, White, 0.9674};
     return r;
 }
 

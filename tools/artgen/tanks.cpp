@@ -34,15 +34,19 @@ Region uprightVessel(Canvas& c, const Vessel& v, const Ramp& ramp)
     return body;
 }
 
-void seam(Canvas& c, const Region& on, int y, std::uint8_t dark, std::uint8_t light)
+// A welded seam round a vessel: a dark line with rivet heads below it
+// that glint only where the body is lit (its `lit` colour).
+void seam(Canvas& c, const Region& on, int y, std::uint8_t dark, std::uint8_t glint, std::uint8_t lit)
 {
     const Window& w = on.window();
-    for (int x = w.left; x < w.left + w.width; ++x)
-        if (on.has(x, y) && on.has(x - 1, y) && on.has(x + 1, y)) {
-            c.set(x, y, dark);
-            if (x % 4 == 1)
-                c.set(x, y + 1, light);
-        }
+    for (int x = w.left; x < w.left + w.width; ++x) {
+        // Not in the body's black shadow, where the line would seem to stick out.
+        if (!on.has(x, y) || !on.has(x - 1, y) || !on.has(x + 1, y) || c.at(x, y) == Black)
+            continue;
+        c.set(x, y, dark);
+        if (x % 4 == 1 && c.at(x, y + 1) == lit)
+            c.set(x, y + 1, glint);
+    }
 }
 
 Region steelLeg(Canvas& c, double x, double y0, double y1)
@@ -68,8 +72,8 @@ void drawBigTank(Canvas& c)
     all.add(outlet).add(flange);
     const Region tank = uprightVessel(c, {32, 26, 14, 51, 12, 5}, redTankRamp());
     all.add(tank);
-    seam(c, tank, 27, DarkRed, Red);
-    seam(c, tank, 40, DarkRed, Red);
+    seam(c, tank, 27, DarkRed, White, Red);
+    seam(c, tank, 40, DarkRed, White, Red);
     // A hatch on the roof and a vent pipe.
     Region vent(c, bar({20, 0}, {20, 5}, 1.5));
     shade(c, vent, verticalCylinderNormal(20, 1.5), steelRamp());
@@ -86,7 +90,7 @@ void drawSmallTank(Canvas& c)
     all.add(steelLeg(c, 22, 24, 31));
     const Region tank = uprightVessel(c, {16, 9, 8, 23, 5, 4}, redRamp());
     all.add(tank);
-    seam(c, tank, 16, DarkRed, Red);
+    seam(c, tank, 16, DarkRed, White, Red);
     Region cap(c, rect(14, 1, 17, 3));
     bevel(c, cap, kLightSteel);
     all.add(cap);
@@ -140,7 +144,7 @@ void drawWhiteTank(Canvas& c)
     }, whiteTankRamp());
     all.add(tank).add(cone);
     for (int y : {22, 34})
-        seam(c, tank, y, DarkGrey, White);
+        seam(c, tank, y, DarkGrey, White, LightGrey);
     outline(c, all, Black);
 }
 
@@ -149,7 +153,7 @@ void drawGasCylinder(Canvas& c)
     Region all(c);
     const Region body = uprightVessel(c, {16, 6, 10, 29, 4, 0.5}, yellowRamp());
     all.add(body);
-    seam(c, body, 13, Olive, Yellow);
+    seam(c, body, 13, Olive, White, Yellow);
     Region valveBody(c, rect(14, 2, 17, 6));
     bevel(c, valveBody, kDarkSteel);
     Region knob(c, rect(18, 3, 20, 4));
