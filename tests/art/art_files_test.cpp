@@ -229,10 +229,11 @@ TEST(Icon, IsOne32By32ImageIn16ColoursWithItsMask)
     ASSERT_EQ(icon->andMask.size(), 32u * 32u);
     int opaquePixels = 0;
     for (int i = 0; i < 32 * 32; ++i) {
-        if (icon->andMask[static_cast<std::size_t>(i)] == 1)
+        if (icon->andMask[static_cast<std::size_t>(i)] == 1) {
             EXPECT_EQ(icon->colour.pixels[static_cast<std::size_t>(i)], 0) << "transparent pixel " << i << " not black";
-        else
+        } else {
             ++opaquePixels;
+        }
     }
     EXPECT_GT(opaquePixels, 300);
     EXPECT_LT(opaquePixels, 1024) << "the icon should have a shape, not fill its square";
@@ -282,8 +283,9 @@ TEST(HelpDocument, IsPlainAsciiWithCrLfLineEnds)
             ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at byte " << i;
             ++lines;
         }
-        if (text[i] == '\r')
+        if (text[i] == '\r') {
             ASSERT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at byte " << i;
+        }
     }
     EXPECT_EQ(text.back(), '\n');
     EXPECT_GT(lines, 50);
