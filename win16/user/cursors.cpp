@@ -90,11 +90,11 @@ IconLook lookOf(WORD number)
     }
 }
 
-void drawShape(HDC dc, WORD number, COLORREF fill, bool outline)
+void drawShape(HDC dc, WORD number, COLORREF fill)
 {
     HBRUSH brush = CreateSolidBrush(fill);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(outline ? BLACK_PEN : NULL_PEN));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     if (number == 32512)
         Rectangle(dc, 2, 4, 30, 28);
     else
@@ -127,7 +127,7 @@ std::vector<uint32_t> renderPixels(WORD number, bool mask)
     HGDIOBJ old = SelectObject(dc, bitmap);
     PatBlt(dc, 0, 0, 32, 32, WHITENESS);
     IconLook look = lookOf(number);
-    drawShape(dc, number, mask ? RGB(0, 0, 0) : look.fill, !mask);
+    drawShape(dc, number, mask ? RGB(0, 0, 0) : look.fill);
     if (!mask)
         drawGlyph(dc, number, look);
     std::vector<uint32_t> pixels(32 * 32);

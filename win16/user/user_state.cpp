@@ -54,6 +54,9 @@ UserState& state()
     if (desktop.rect.right == 0 && gdi::screenWidth() > 0) {
         desktop.rect = RECT {0, 0, SHORT(gdi::screenWidth()), SHORT(gdi::screenHeight())};
         desktop.client = desktop.rect;
+        // The first wait paints the desktop.
+        desktop.update = gdi::Region(0, 0, gdi::screenWidth(), gdi::screenHeight());
+        desktop.erase = true;
     }
     if (!s.systemClassesRegistered) {
         s.systemClassesRegistered = true;
