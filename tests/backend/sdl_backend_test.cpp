@@ -166,6 +166,23 @@ TEST_F(SdlBackendTest, TextBecomesLatin1CharactersWithoutCtrlOrAlt)
     SDL_SetModState(KMOD_NONE);
 }
 
+TEST_F(SdlBackendTest, AltGrTextIsTypedButAnAltLetterIsNot)
+{
+    SDL_Event text {};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(m_window);
+    SDL_SetModState(KMOD_RALT);
+    Event down = next(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Q, SDLK_q, KMOD_RALT));
+    EXPECT_EQ(down.ch, 'q');
+    SDL_strlcpy(text.text.text, "q", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    SDL_strlcpy(text.text.text, "@", sizeof text.text.text);
+    Event typed = next(text);
+    EXPECT_EQ(typed.type, EventType::Char);
+    EXPECT_EQ(typed.ch, '@');
+    SDL_SetModState(KMOD_NONE);
+}
+
 TEST_F(SdlBackendTest, MouseInScreenPixels)
 {
     Event move = next(mouseEvent(SDL_MOUSEMOTION, 21, 11));

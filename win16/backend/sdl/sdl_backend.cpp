@@ -2,7 +2,8 @@
 // integer scaling (format converted when the surface is not XRGB8888),
 // keyboard, text input, mouse with capture, close, raise, a visual beep
 // and the clipboard. Known gaps: no mouse wheel (Win16 has none), no
-// cursor shapes, US-centred punctuation keys.
+// cursor shapes, US-centred punctuation keys. FIXME: AltGr comes as Alt, so
+// its KeyDown also carries the Alt character (a menu mnemonic to USER).
 #include "sdl_backend.h"
 
 #include "sdl_keys.h"
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <deque>
 #include <vector>
 
@@ -96,6 +98,7 @@ private:
     int m_wantedScale;
     uint32_t m_start;
     std::deque<Event> m_pending;
+    unsigned char m_lastKeyDownChar = 0;
     unsigned m_buttonsHeld = 0;
     int m_lastX = -1;
     int m_lastY = -1;
@@ -212,17 +215,25 @@ void SdlBackend::translateKey(const SDL_KeyboardEvent& event)
     out.ch = down ? keyDownChar(virtualKey, modifiers) : 0;
     out.modifiers = modifiers;
     m_pending.push_back(out);
+    if (down)
+        m_lastKeyDownChar = out.ch;
 }
 
 void SdlBackend::translateText(const SDL_TextInputEvent& event)
 {
     unsigned modifiers = modifiersFor(static_cast<Uint16>(SDL_GetModState()));
-    // Under Ctrl or Alt the KeyDown's own character stands for the key.
-    if (modifiers & (ModControl | ModAlt))
+    bool control = modifiers & ModControl;
+    bool alt = modifiers & ModAlt;
+    // Under Ctrl, or under Alt when the text is the key's own letter, the
+    // KeyDown's character stands for the key. Other text under Alt comes
+    // from AltGr ('@' on a German keyboard) and is typed.
+    if (control && !alt)
         return;
     for (char c : utf8ToLatin1(event.text)) {
         auto ch = static_cast<unsigned char>(c);
         if (ch < 0x20 || ch == 0x7F)
+            continue;
+        if (alt && std::tolower(ch) == m_lastKeyDownChar)
             continue;
         Event out;
         out.type = EventType::Char;
@@ -299,11 +310,15 @@ std::string SdlBackend::clipboardText()
 
 SDL_Window* createWindow(const SdlSettings& settings, int scale)
 {
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (settings.mode == WindowMode::Fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect display;
+    if (settings.mode == WindowMode::Fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        // Made at the display's size, so that it covers the display even
+        // where no window manager makes it full-screen.
+        return SDL_CreateWindow(settings.title.c_str(), display.x, display.y, display.w,
+            display.h, SDL_WINDOW_SHOWN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-        SDL_WINDOWPOS_CENTERED, settings.width * scale, settings.height * scale, flags);
+        SDL_WINDOWPOS_CENTERED, settings.width * scale, settings.height * scale, SDL_WINDOW_SHOWN);
 }
 
 } // namespace
