@@ -101,12 +101,4 @@ void Region::forEach(const std::function<void(int, int)>& f) const
     });
 }
 
-bool Region::empty() const
-{
-    for (std::uint8_t b : m_bits)
-        if (b != 0)
-            return false;
-    return true;
-}
-
 } // namespace artgen

@@ -65,7 +65,6 @@ public:
 
     // Calls f(x, y) for every pixel in the region, row by row.
     void forEach(const std::function<void(int, int)>& f) const;
-    bool empty() const;
 
 private:
     Window m_window;

@@ -187,11 +187,6 @@ int glyphWidth(const Glyph& g)
 
 } // namespace
 
-int textHeight(FontFace face, int scale)
-{
-    return (face == FontFace::Small3x5 ? 5 : 7) * scale;
-}
-
 int textWidth(std::string_view text, FontFace face, int scale)
 {
     int w = 0;

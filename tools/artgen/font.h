@@ -14,7 +14,6 @@ enum class FontFace { Small3x5, Face5x7 };
 // Width in pixels of the text at the given scale, one pixel (scaled)
 // between letters.
 int textWidth(std::string_view text, FontFace face, int scale = 1);
-int textHeight(FontFace face, int scale = 1);
 
 // Draws the text with its top-left corner at (x, y); unknown characters
 // are drawn as spaces.

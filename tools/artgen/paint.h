@@ -29,7 +29,6 @@ struct Material {
 inline constexpr Material kLightSteel{White, LightGrey, DarkGrey};
 inline constexpr Material kDarkSteel{LightGrey, DarkGrey, Black};
 inline constexpr Material kYellowPaint{White, Yellow, Olive};
-inline constexpr Material kRedPaint{Red, DarkRed, Black};
 inline constexpr Material kWood{Yellow, Olive, DarkRed};
 
 // Raised look: pixels within `width` of the region's top or left border

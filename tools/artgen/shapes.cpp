@@ -96,19 +96,4 @@ Shape unite(Shape a, Shape b)
     return [=](double x, double y) { return a(x, y) || b(x, y); };
 }
 
-Shape subtract(Shape a, Shape b)
-{
-    return [=](double x, double y) { return a(x, y) && !b(x, y); };
-}
-
-Shape intersect(Shape a, Shape b)
-{
-    return [=](double x, double y) { return a(x, y) && b(x, y); };
-}
-
-Shape shifted(Shape s, double dx, double dy)
-{
-    return [=](double x, double y) { return s(x - dx, y - dy); };
-}
-
 } // namespace artgen

@@ -26,9 +26,6 @@ Shape polygon(std::vector<Point> points);
 Shape roundRect(double x0, double y0, double x1, double y1, double r);
 
 Shape unite(Shape a, Shape b);
-Shape subtract(Shape a, Shape b);
-Shape intersect(Shape a, Shape b);
-Shape shifted(Shape s, double dx, double dy);
 
 double distanceToSegment(Point p, Point a, Point b, double* along = nullptr);
 
