@@ -141,6 +141,32 @@ TEST_F(DialogTest, EditLimitsWidthAndReadOnly)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+TEST_F(DialogTest, EditUndoesItsLastChange)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        h.key("tab");
+        h.type("25");
+        h.key("backspace");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "2");
+        EXPECT_TRUE(SendDlgItemMessage(session.dialog, 702, EM_CANUNDO, 0, 0));
+        h.key("ctrl+z");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "25") << "the Backspace is undone";
+        h.key("ctrl+z");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(702), "2") << "undo again redoes";
+        SetDlgItemText(session.dialog, 702, "9");
+        EXPECT_FALSE(SendDlgItemMessage(session.dialog, 702, EM_CANUNDO, 0, 0));
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 TEST_F(DialogTest, EditNotificationsReachTheDialog)
 {
     Harness h(640, 480);

@@ -4,9 +4,11 @@
 // scroll bars, EM_* messages and EN_* notifications.
 //
 // The text is kept here (EditBuffer) and mirrored into the window's title
-// so GetWindowText works whichever way it reads it. Gaps: FIXME: no undo
-// (EM_UNDO answers FALSE), no ES_PASSWORD masking, no EM_SETHANDLE and
-// EM_GETHANDLE, no tab stops beyond eight average characters.
+// so GetWindowText works whichever way it reads it. One level of undo
+// (Ctrl+Z, EM_UNDO, WM_UNDO). ES_CENTER and ES_RIGHT place the lines of
+// multi-line fields, as on the platform. Gaps: FIXME: no ES_PASSWORD
+// masking, no EM_SETHANDLE and EM_GETHANDLE, no EM_SETTABSTOPS (tabs stop
+// every eight average characters), no Alt+Backspace undo.
 #include "win16/user/controls/clipboard.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
@@ -14,7 +16,9 @@
 #include "win16/user/dialog/dialog_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
 
 namespace win16::controls {
 
@@ -27,6 +31,7 @@ struct EditRecord {
     bool focused = false;
     bool selecting = false; // mouse held since a press in the control
     int lineHeight = 13;
+    std::optional<EditBuffer> undo; // the text before the last change
 };
 
 constexpr int kMarginX = 2;
@@ -105,6 +110,20 @@ void relayout(HWND edit, EditRecord& record)
     record.buffer.layout(std::move(measure), wraps(edit) ? rect.right - rect.left : 0);
 }
 
+// Where a line starts within the format rectangle: ES_CENTER and ES_RIGHT
+// place the lines of a multi-line field.
+int lineOffset(HWND edit, const EditRecord& record, size_t line)
+{
+    LONG align = styleOf(edit) & (ES_CENTER | ES_RIGHT);
+    if (!isMulti(edit) || align == ES_LEFT || line >= record.buffer.lines().size())
+        return 0;
+    RECT rect = formatRect(edit);
+    int room = rect.right - rect.left - record.buffer.xOf(record.buffer.lines()[line].end);
+    if (room <= 0)
+        return 0;
+    return align == ES_CENTER ? room / 2 : room;
+}
+
 // ---- scrolling -------------------------------------------------------------
 
 void updateScrollBars(HWND edit, EditRecord& record)
@@ -166,7 +185,8 @@ void placeCaret(HWND edit, EditRecord& record)
     RECT rect = formatRect(edit);
     size_t caret = record.buffer.caret();
     long line = static_cast<long>(record.buffer.lineOf(caret)) - static_cast<long>(record.firstLine);
-    int x = rect.left + record.buffer.xOf(caret) - record.scrollX;
+    size_t caretLine = record.buffer.lineOf(caret);
+    int x = rect.left + lineOffset(edit, record, caretLine) + record.buffer.xOf(caret) - record.scrollX;
     int y = rect.top + static_cast<int>(line) * record.lineHeight;
     SetCaretPos(x, y);
 }
@@ -246,7 +266,8 @@ void onPaint(HWND edit)
     const auto& lines = record.buffer.lines();
     int y = rect.top;
     for (size_t i = record.firstLine; i < lines.size() && y < rect.bottom; ++i) {
-        LinePaint paint{dc, rect.left - record.scrollX, y, showSelection, IsWindowEnabled(edit) != 0};
+        int x = rect.left - record.scrollX + lineOffset(edit, record, i);
+        LinePaint paint{dc, x, y, showSelection, IsWindowEnabled(edit) != 0};
         paintLine(paint, record, lines[i]);
         y += record.lineHeight;
     }
@@ -290,6 +311,8 @@ void userReplace(HWND edit, std::string_view text)
     EditRecord& record = recordFor(edit);
     EditBuffer before = record.buffer;
     bool changed = record.buffer.replaceSelection(applyCase(edit, text));
+    if (changed)
+        record.undo = before;
     if (changed && !fitsWidth(edit, record)) {
         record.buffer = before;
         changed = false;
@@ -313,13 +336,14 @@ void userReplace(HWND edit, std::string_view text)
 void userErase(HWND edit, bool forward)
 {
     EditRecord& record = recordFor(edit);
-    size_t before = record.buffer.text().size();
+    EditBuffer before = record.buffer;
     if (forward)
         record.buffer.deleteForward();
     else
         record.buffer.backspace();
-    if (record.buffer.text().size() == before)
+    if (record.buffer.text() == before.text())
         return;
+    record.undo = before;
     mirrorTitle(edit, record);
     notifyParent(edit, EN_UPDATE);
     refresh(edit, record);
@@ -331,12 +355,30 @@ void setText(HWND edit, LPCSTR text)
     EditRecord& record = recordFor(edit);
     record.buffer.setText(text ? text : "");
     record.buffer.setModified(false);
+    record.undo.reset();
     record.scrollX = 0;
     record.firstLine = 0;
     mirrorTitle(edit, record);
     refresh(edit, record);
     notifyParent(edit, EN_UPDATE);
     notifyParent(edit, EN_CHANGE);
+}
+
+// One level of undo, as on the platform: undoing again redoes.
+bool undo(HWND edit)
+{
+    EditRecord& record = recordFor(edit);
+    if (!record.undo || isReadOnly(edit))
+        return false;
+    EditBuffer current = record.buffer;
+    record.buffer = *record.undo;
+    record.undo = current;
+    record.buffer.setModified(true);
+    mirrorTitle(edit, record);
+    notifyParent(edit, EN_UPDATE);
+    refresh(edit, record);
+    notifyParent(edit, EN_CHANGE);
+    return true;
 }
 
 // ---- clipboard -------------------------------------------------------------------
@@ -445,6 +487,9 @@ void onChar(HWND edit, WPARAM ch)
     case 0x16: // Ctrl+V
         paste(edit);
         return;
+    case 0x1A: // Ctrl+Z
+        undo(edit);
+        return;
     default:
         break;
     }
@@ -472,7 +517,8 @@ size_t positionAt(HWND edit, const EditRecord& record, POINT point)
     long line = static_cast<long>(record.firstLine);
     line += (point.y - rect.top) / std::max(1, record.lineHeight) - (point.y < rect.top ? 1 : 0);
     line = std::clamp(line, 0L, static_cast<long>(record.buffer.lines().size()) - 1);
-    return record.buffer.posAt(static_cast<size_t>(line), point.x - rect.left + record.scrollX);
+    int x = point.x - rect.left + record.scrollX - lineOffset(edit, record, static_cast<size_t>(line));
+    return record.buffer.posAt(static_cast<size_t>(line), x);
 }
 
 void onButtonDown(HWND edit, LPARAM lParam)
@@ -755,8 +801,12 @@ LRESULT editMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_GETFIRSTVISIBLELINE:
         return static_cast<LRESULT>(record.firstLine);
     case EM_CANUNDO:
+        return record.undo.has_value();
     case EM_UNDO:
-        return FALSE;
+        return undo(edit);
+    case EM_EMPTYUNDOBUFFER:
+        record.undo.reset();
+        return 0;
     default:
         return DefWindowProc(edit, message, wParam, lParam);
     }
@@ -838,6 +888,8 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PASTE:
         paste(edit);
         return 0;
+    case WM_UNDO:
+        return undo(edit);
     case WM_CLEAR:
         if (!isReadOnly(edit))
             userErase(edit, true);
