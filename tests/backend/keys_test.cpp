@@ -106,6 +106,15 @@ TEST(KeyNames, EveryPrintableAsciiCharacterHasAKeyThatTypesIt)
     }
 }
 
+TEST(KeyNames, ModifierKeysHoldTheirOwnBit)
+{
+    EXPECT_EQ(modifierOfKey(vk::Shift), unsigned(ModShift));
+    EXPECT_EQ(modifierOfKey(vk::Control), unsigned(ModControl));
+    EXPECT_EQ(modifierOfKey(vk::Menu), unsigned(ModAlt));
+    EXPECT_EQ(modifierOfKey('A'), 0u);
+    EXPECT_EQ(modifierOfKey(vk::Capital), 0u);
+}
+
 TEST(KeyNames, KeysWithoutCharactersTypeNone)
 {
     EXPECT_FALSE(keyForChar('\n').has_value());

@@ -114,6 +114,20 @@ unsigned char keyDownChar(int virtualKey, unsigned modifiers)
     }
 }
 
+unsigned modifierOfKey(int virtualKey)
+{
+    switch (virtualKey) {
+    case vk::Shift:
+        return ModShift;
+    case vk::Control:
+        return ModControl;
+    case vk::Menu:
+        return ModAlt;
+    default:
+        return 0;
+    }
+}
+
 unsigned char typedChar(int virtualKey, unsigned modifiers)
 {
     bool shifted = modifiers & ModShift;

@@ -30,6 +30,10 @@ constexpr int Oem4 = 0xDB, Oem5 = 0xDC, Oem6 = 0xDD, Oem7 = 0xDE;
 // The `ch` of a KeyDown of `virtualKey` with `modifiers` held (see Event).
 unsigned char keyDownChar(int virtualKey, unsigned modifiers);
 
+// The Modifier bit a modifier key holds (VK_SHIFT: ModShift, ...); 0 for
+// other keys. A modifier key's own KeyDown carries its bit, its KeyUp not.
+unsigned modifierOfKey(int virtualKey);
+
 // The character a US keyboard types for the key with Shift held or not (the
 // other modifiers are not looked at); 0 when the key types none (only
 // printable characters, 0x20 to 0x7E).

@@ -147,13 +147,13 @@ void Harness::drag(int x1, int y1, int x2, int y2, MouseButton button, unsigned 
 
 void Harness::key(const KeyChord& chord)
 {
+    unsigned held = chord.modifiers | modifierOfKey(chord.virtualKey);
     modifierKeys(EventType::KeyDown, chord.modifiers);
-    keyEvent(EventType::KeyDown, chord.virtualKey, keyDownChar(chord.virtualKey, chord.modifiers),
-        chord.modifiers);
-    if (!(chord.modifiers & (ModControl | ModAlt))) {
-        unsigned char typed = typedChar(chord.virtualKey, chord.modifiers);
+    keyEvent(EventType::KeyDown, chord.virtualKey, keyDownChar(chord.virtualKey, held), held);
+    if (!(held & (ModControl | ModAlt))) {
+        unsigned char typed = typedChar(chord.virtualKey, held);
         if (typed)
-            keyEvent(EventType::Char, 0, typed, chord.modifiers);
+            keyEvent(EventType::Char, 0, typed, held);
     }
     keyEvent(EventType::KeyUp, chord.virtualKey, 0, chord.modifiers);
     modifierKeys(EventType::KeyUp, chord.modifiers);

@@ -40,20 +40,6 @@ int autoScale(int width, int height)
     return std::max(1, std::min(usable.w / width, usable.h / height));
 }
 
-unsigned modifierOfKey(int virtualKey)
-{
-    switch (virtualKey) {
-    case vk::Shift:
-        return ModShift;
-    case vk::Control:
-        return ModControl;
-    case vk::Menu:
-        return ModAlt;
-    default:
-        return 0;
-    }
-}
-
 class SdlBackend final : public Backend {
 public:
     SdlBackend(std::unique_ptr<SdlSession> session, SDL_Window* window, const SdlSettings& settings)
