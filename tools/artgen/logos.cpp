@@ -111,8 +111,9 @@ IndexedImage exitLogo()
 IndexedImage aboutLogo()
 {
     Canvas c(Window{0, 0, 112, 62});
-    emblem(c, 3, 7, 1.5);
-    const int tx = 56;
+    makersPlate(c, 0, 1, 55, 60);
+    emblem(c, 4, 7, 1.5);
+    const int tx = 59;
     drawText(c, tx, 17, "Quillmark", FontFace::Face5x7, Navy);
     drawText(c, tx, 30, "Tilewright", FontFace::Face5x7, Black);
     for (int x = tx; x < tx + textWidth("Tilewright", FontFace::Face5x7); ++x)
