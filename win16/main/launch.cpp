@@ -1,5 +1,6 @@
-// The entry point's work. Known gaps: no per-monitor choice (the first
-// display is used), no way to pass nCmdShow other than SW_SHOWNORMAL.
+// The entry point's work: options, backend, screen, WinMain, and how a run
+// ends. Known gaps: the first display only; the command line is passed as
+// the host gave it (UTF-8 bytes are not turned into ANSI).
 #include "launch.h"
 
 #include "options.h"
