@@ -269,6 +269,74 @@ TEST_F(MenuProgram, AltAloneSelectsTheFirstTitle)
     runProgram();
 }
 
+TEST_F(MenuProgram, BarModeWalksThroughTheSystemMenuAndTakesMnemonics)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt left"); });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT sys flags=0x2090 menu=sys\n")
+            << "the system menu lies left of the first title";
+        h.key("left");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT Help flags=0x0090 menu=bar\n")
+            << "and the walk wraps";
+        h.key("o");
+    });
+    h.step([](Harness& h) {
+        EXPECT_NE(popupWindowOf(GetSubMenu(program.menu, 2)), 0) << "a mnemonic on the bar opens";
+        h.key("g");
+    });
+    h.step([](Harness&) { EXPECT_EQ(joined(commands()), "COMMAND 1404 lParam=0x00000000\n"); });
+    runProgram();
+}
+
+TEST_F(MenuProgram, IconicWindowGetsNoMenuCommandsFromAccelerators)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        ShowWindow(program.main, SW_SHOWMINIMIZED);
+        ASSERT_TRUE(IsIconic(program.main));
+        h.key("ctrl+s");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(joined(commands()), "") << "Save is a menu item";
+        h.key("alt+z");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1999 lParam=0x00010000\n")
+            << "a command outside the menu still arrives";
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, TrackPopupMenuPostsTheChosenCommand)
+{
+    Harness h(640, 480);
+    h.step([](Harness&) {
+        // The next step runs inside this call's menu loop.
+        EXPECT_TRUE(TrackPopupMenu(GetSubMenu(program.menu, 3), TPM_LEFTALIGN, 100, 120, 0,
+            program.main, nullptr));
+        EXPECT_EQ(joined(commands()), "") << "posted, not sent";
+    });
+    h.step([](Harness& h) {
+        HMENU help = GetSubMenu(program.menu, 3);
+        ASSERT_NE(popupWindowOf(help), 0);
+        RECT frame;
+        GetWindowRect(popupWindowOf(help), &frame);
+        EXPECT_EQ(frame.left, 100);
+        EXPECT_EQ(frame.top, 120);
+        POINT about = popupItemCentre(help, 2);
+        h.click(about.x, about.y);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "COMMAND 1905 lParam=0x00000000\n");
+        ASSERT_FALSE(menuTalk().empty());
+        EXPECT_EQ(menuTalk().front(), "INITMENU Help");
+    });
+    runProgram();
+}
+
 TEST_F(MenuProgram, SystemMenuGreysByStateAndCloses)
 {
     Harness h(640, 480);
@@ -367,6 +435,24 @@ TEST_F(MenuProgram, ChildWindowWithCaptionHasASystemMenu)
     h.step([](Harness&) {
         EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060 palette\nCLOSE palette\n");
         EXPECT_FALSE(IsWindowVisible(program.palette));
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, DoubleClickOnTheSystemBoxCloses)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        POINT client { 0, 0 };
+        ClientToScreen(program.palette, &client);
+        RECT window;
+        GetWindowRect(program.palette, &window);
+        int frame = client.x - window.left;
+        h.click(window.left + frame + 4, window.top + frame + 4);
+        h.click(window.left + frame + 4, window.top + frame + 4);
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060 palette\nCLOSE palette\n");
     });
     runProgram();
 }

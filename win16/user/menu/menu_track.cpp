@@ -2,7 +2,8 @@
 // while the bar (with the system menu before its first item), a system menu
 // alone or a TrackPopupMenu pop-up is open, telling the owner through
 // WM_INITMENU, WM_INITMENUPOPUP and WM_MENUSELECT (Win16 parameters), and
-// posting the chosen WM_COMMAND or WM_SYSCOMMAND after the menu closes.
+// posting the chosen WM_COMMAND or WM_SYSCOMMAND after the menu closes. A
+// double click on the system-menu box sends SC_CLOSE.
 // Known gaps: FIXME: the system-menu box is not drawn inverted while
 // selected; nested pop-ups open at once on hover, with no delay.
 #include "win16/user/menu/menu_internal.h"
@@ -107,6 +108,8 @@ public:
     {
         m_buttonDown = true;
         m_mouse = true;
+        m_pressTime = static_cast<DWORD>(GetMessageTime());
+        m_pressed = true;
     }
 
 private:
@@ -138,6 +141,8 @@ private:
     std::vector<OpenPopup> m_open;
     bool m_mouse = false;      // the last selection came from the mouse
     bool m_buttonDown = false;
+    bool m_pressed = false;    // menu mode began with a press, at m_pressTime
+    DWORD m_pressTime = 0;
     bool m_altDown = false;
     bool m_done = false;
     UINT m_command = 0;
@@ -156,8 +161,10 @@ Tracker::Tracker(HWND owner, TopRow row) : m_owner(owner)
         m_top.push_back({ m_system, -1 });
     m_bar = GetMenu(owner);
     Menu* bar = menuState().find(m_bar);
-    if (!bar || (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
+    if (!bar || (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) {
+        m_bar = 0;   // a child's "menu" is its id
         return;
+    }
     layoutBar(*bar, user::menuBarRect(owner));
     for (size_t i = 0; i < bar->items.size(); ++i)
         m_top.push_back({ m_bar, static_cast<int>(i) });
@@ -434,7 +441,13 @@ void Tracker::onMouse(const MSG& msg)
             return;
         }
         if (hit.level == 0 && hit.index == m_topSelected && !m_open.empty()) {
-            m_done = true;   // a press on the open title closes the menu
+            // A double click on the system-menu box closes the window; a
+            // press on the open title closes the menu.
+            bool quick = m_pressed && msg.time - m_pressTime <= GetDoubleClickTime();
+            if (hit.index == systemEntry() && quick)
+                choose(SC_CLOSE, true);
+            else
+                m_done = true;
             return;
         }
     } else if (isButtonUp(msg.message)) {
