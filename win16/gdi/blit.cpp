@@ -25,6 +25,9 @@ struct RowConverter {
     bool sourceMono, destMono;
     uint32_t fg, bg, sourceBk;
 
+    // True when rows pass unchanged (same kind, or black and white colours).
+    bool identity() const { return sourceMono == destMono || (sourceMono && fg == 0 && bg == kWhite); }
+
     const uint32_t* convert(const uint32_t* row, int n, uint32_t* scratch) const
     {
         if (sourceMono == destMono)
@@ -50,11 +53,11 @@ RowConverter converterFor(Dc& dest, const Surface& destSurface, const Source& so
 
 // Copies the source area `box` (source surface coordinates) aside when the
 // source is the destination's own surface.
-void detachSource(Source& source, const Surface& dest, const Box& box)
+void detachSource(GdiState& s, Source& source, const Surface& dest, const Box& box)
 {
     if (source.surface.pixels != dest.pixels || box.empty())
         return;
-    std::vector<uint32_t>& copy = state().sourceCopy;
+    std::vector<uint32_t>& copy = s.sourceCopy;
     copy.resize(size_t(box.width()) * size_t(box.height()));
     for (int y = box.top; y < box.bottom; ++y)
         std::memcpy(copy.data() + size_t(y - box.top) * size_t(box.width()),
@@ -65,9 +68,8 @@ void detachSource(Source& source, const Surface& dest, const Box& box)
     source.offsetY -= box.top;
 }
 
-void ensureRows(int n)
+void ensureRows(GdiState& s, int n)
 {
-    GdiState& s = state();
     if (s.sourceRow.size() < size_t(n)) {
         s.sourceRow.resize(size_t(n));
         s.patternRow.resize(size_t(n));
@@ -84,7 +86,8 @@ BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
            std::min(box.bottom, source.surface.height - source.offsetY)};
     if (box.empty())
         return TRUE;
-    detachSource(source, destSurface,
+    GdiState& s = *dest.owner;
+    detachSource(s, source, destSurface,
                  {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
                   box.bottom + source.offsetY});
     RowConverter converter = converterFor(dest, destSurface, source);
@@ -92,10 +95,14 @@ BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
     RealizedBrush brush;
     if (withPattern)
         brush = realizeBrush(currentBrush(dest), dest, destSurface.mono);
-    ensureRows(box.width());
-    GdiState& s = state();
+    ensureRows(s, box.width());
+    bool direct = !withPattern && converter.identity();
     forEachClipBox(dest, box, [&](const Box& part) {
         int n = part.width();
+        if (direct && applyRopBox(r, destSurface.row(part.top) + part.left, destSurface.stride,
+                                  source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
+                                  source.surface.stride, n, part.height()))
+            return;
         for (int y = part.top; y < part.bottom; ++y) {
             const uint32_t* row = source.surface.row(y + source.offsetY) + part.left + source.offsetX;
             const uint32_t* src = converter.convert(row, n, s.sourceRow.data());
@@ -130,7 +137,8 @@ BOOL stretchBlit(Dc& dest, const StretchArgs& a, Dc& sourceDc, uint8_t r)
                    std::min(a.sourceY + a.sourceHeight, source.surface.height)};
     if (sourceBox.empty())
         return TRUE;
-    detachSource(source, destSurface, sourceBox);
+    GdiState& s = *dest.owner;
+    detachSource(s, source, destSurface, sourceBox);
     int w = a.box.width(), h = a.box.height();
     std::vector<int> columns(static_cast<size_t>(w));
     for (int i = 0; i < w; ++i)
@@ -140,8 +148,7 @@ BOOL stretchBlit(Dc& dest, const StretchArgs& a, Dc& sourceDc, uint8_t r)
     RealizedBrush brush;
     if (withPattern)
         brush = realizeBrush(currentBrush(dest), dest, destSurface.mono);
-    ensureRows(2 * w);
-    GdiState& s = state();
+    ensureRows(s, 2 * w);
     forEachClipBox(dest, a.draw, [&](const Box& part) {
         for (int y = part.top; y < part.bottom; ++y) {
             int sy = a.sourceY + sampleIndex(y - a.box.top, h, a.sourceHeight, a.mirrorY);
@@ -198,13 +205,14 @@ BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
 BOOL WINAPI StretchBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle,
                        int sx, int sy, int sourceWidth, int sourceHeight, DWORD rop)
 {
-    Dc* dest = dc(destHandle);
+    GdiState& s = state();
+    Dc* dest = dc(s, destHandle);
     if (!dest)
         return FALSE;
     uint8_t r = ropIndex(rop);
     if (!ropUsesSource(r))
         return PatBlt(destHandle, x, y, width, height, rop);
-    Dc* source = dc(sourceHandle);
+    Dc* source = dc(s, sourceHandle);
     if (!source || width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
         return source ? TRUE : FALSE;
     if (width == sourceWidth && height == sourceHeight && width > 0 && height > 0) {

@@ -8,9 +8,8 @@
 
 namespace win16::gdi {
 
-void holdObject(HGDIOBJ object, HDC owner)
+void holdObject(GdiState& s, HGDIOBJ object, HDC owner)
 {
-    GdiState& s = state();
     if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
         return;
     HandleEntry& e = s.handles[object - kFirstHandle];
@@ -19,9 +18,8 @@ void holdObject(HGDIOBJ object, HDC owner)
         s.bitmaps[e.index].selectedInto = owner;
 }
 
-void dropObject(HGDIOBJ object)
+void dropObject(GdiState& s, HGDIOBJ object)
 {
-    GdiState& s = state();
     if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
         return;
     HandleEntry& e = s.handles[object - kFirstHandle];
@@ -40,56 +38,57 @@ DWORD packPoint(int x, int y)
 
 } // namespace
 
-void selectInto(HDC handle, HGDIOBJ object, HGDIOBJ& slot)
+void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot)
 {
     if (slot == object)
         return;
-    holdObject(object, handle);
-    dropObject(slot);
+    holdObject(s, object, handle);
+    dropObject(s, slot);
     slot = object;
 }
 
-HDC makeDc(DcKind kind)
+HDC makeDc(GdiState& s, DcKind kind)
 {
-    HDC handle = newObject(Kind::Dc);
+    HDC handle = newObject(s, Kind::Dc);
     if (handle == 0)
         return 0;
-    GdiState& s = state();
-    Dc& d = *dc(handle);
+    Dc& d = *dc(s, handle);
+    d.owner = &s;
     d.kind = kind;
     d.attrs = DcAttributes {};
     d.saved.clear();
     d.originX = d.originY = 0;
     d.visible.clear();
     d.effectiveValid = false;
-    selectInto(handle, s.stock[BLACK_PEN], d.attrs.pen);
-    selectInto(handle, s.stock[WHITE_BRUSH], d.attrs.brush);
-    selectInto(handle, s.stock[SYSTEM_FONT], d.attrs.font);
+    selectInto(s, handle, s.stock[BLACK_PEN], d.attrs.pen);
+    selectInto(s, handle, s.stock[WHITE_BRUSH], d.attrs.brush);
+    selectInto(s, handle, s.stock[SYSTEM_FONT], d.attrs.font);
     if (kind == DcKind::Memory)
-        selectInto(handle, s.defaultBitmap, d.attrs.bitmap);
+        selectInto(s, handle, s.defaultBitmap, d.attrs.bitmap);
     return handle;
 }
 
-void destroyDc(HDC handle)
+void destroyDc(GdiState& s, HDC handle)
 {
-    Dc* d = dc(handle);
+    Dc* d = dc(s, handle);
     if (!d)
         return;
-    dropObject(d->attrs.pen);
-    dropObject(d->attrs.brush);
-    dropObject(d->attrs.font);
-    dropObject(d->attrs.bitmap);
+    for (HGDIOBJ object : {d->attrs.pen, d->attrs.brush, d->attrs.font, d->attrs.bitmap})
+        dropObject(s, object);
+    for (const DcAttributes& saved : d->saved)
+        for (HGDIOBJ object : {saved.pen, saved.brush, saved.font, saved.bitmap})
+            dropObject(s, object);
     d->attrs.pen = d->attrs.brush = d->attrs.font = d->attrs.bitmap = 0;
     d->saved.clear();
-    freeObject(handle);
+    freeObject(s, handle);
 }
 
 Surface surfaceOf(Dc& d)
 {
-    GdiState& s = state();
-    Bitmap* b = d.kind == DcKind::Screen ? &s.screen : bitmap(d.attrs.bitmap);
+    GdiState& s = *d.owner;
+    Bitmap* b = d.kind == DcKind::Screen ? &s.screen : bitmap(s, d.attrs.bitmap);
     if (!b)
-        b = bitmap(s.defaultBitmap);
+        b = bitmap(s, s.defaultBitmap);
     return Surface {b->pixels.data(), b->width, b->height, b->width, b->mono, d.kind == DcKind::Screen};
 }
 
@@ -122,8 +121,14 @@ Box surfaceBox(const Dc& d, int left, int top, int right, int bottom)
 
 void markDrawn(const Dc& d, const Box& box)
 {
-    if (d.kind == DcKind::Screen)
-        state().dirty.unite(box);
+    if (d.kind != DcKind::Screen)
+        return;
+    // A full repaint marks the screen first; the many small draws after it
+    // must not grow the region one rectangle at a time.
+    Region& dirty = d.owner->dirty;
+    pixman_box32_t b {box.left, box.top, box.right, box.bottom};
+    if (pixman_region32_contains_rectangle(dirty.raw(), &b) != PIXMAN_REGION_IN)
+        dirty.unite(box);
 }
 
 PixelClip::PixelClip(Dc& d)
@@ -162,14 +167,15 @@ using namespace win16::gdi;
 
 HDC WINAPI CreateCompatibleDC(HDC)
 {
-    return makeDc(DcKind::Memory);
+    return makeDc(state(), DcKind::Memory);
 }
 
 BOOL WINAPI DeleteDC(HDC handle)
 {
-    if (!dc(handle))
+    GdiState& s = state();
+    if (!dc(s, handle))
         return FALSE;
-    destroyDc(handle);
+    destroyDc(s, handle);
     return TRUE;
 }
 
@@ -179,7 +185,7 @@ int WINAPI SaveDC(HDC handle)
     if (!d)
         return 0;
     for (HGDIOBJ object : {d->attrs.pen, d->attrs.brush, d->attrs.font, d->attrs.bitmap})
-        holdObject(object, handle);
+        holdObject(*d->owner, object, handle);
     d->saved.push_back(d->attrs);
     return int(d->saved.size());
 }
@@ -187,11 +193,11 @@ int WINAPI SaveDC(HDC handle)
 namespace {
 
 // Objects deleted while saved come back as the stock ones.
-void restoreObject(HDC handle, HGDIOBJ saved, Kind kind, HGDIOBJ fallback, HGDIOBJ& slot)
+void restoreObject(GdiState& s, HDC handle, HGDIOBJ saved, Kind kind, HGDIOBJ fallback, HGDIOBJ& slot)
 {
-    HGDIOBJ object = entry(saved, kind) ? saved : fallback;
-    selectInto(handle, object, slot);
-    dropObject(saved);
+    HGDIOBJ object = entry(s, saved, kind) ? saved : fallback;
+    selectInto(s, handle, object, slot);
+    dropObject(s, saved);
 }
 
 } // namespace
@@ -209,7 +215,7 @@ BOOL WINAPI RestoreDC(HDC handle, int level)
     while (int(d->saved.size()) > target) {
         for (HGDIOBJ object : {d->saved.back().pen, d->saved.back().brush, d->saved.back().font,
                                d->saved.back().bitmap})
-            dropObject(object);
+            dropObject(s, object);
         d->saved.pop_back();
     }
     DcAttributes saved = std::move(d->saved.back());
@@ -221,13 +227,13 @@ BOOL WINAPI RestoreDC(HDC handle, int level)
     saved.font = d->attrs.font;
     saved.bitmap = d->attrs.bitmap;
     d->attrs = std::move(saved);
-    restoreObject(handle, savedObjects[0], Kind::Pen, s.stock[BLACK_PEN], d->attrs.pen);
-    restoreObject(handle, savedObjects[1], Kind::Brush, s.stock[WHITE_BRUSH], d->attrs.brush);
-    restoreObject(handle, savedObjects[2], Kind::Font, s.stock[SYSTEM_FONT], d->attrs.font);
+    restoreObject(s, handle, savedObjects[0], Kind::Pen, s.stock[BLACK_PEN], d->attrs.pen);
+    restoreObject(s, handle, savedObjects[1], Kind::Brush, s.stock[WHITE_BRUSH], d->attrs.brush);
+    restoreObject(s, handle, savedObjects[2], Kind::Font, s.stock[SYSTEM_FONT], d->attrs.font);
     if (d->kind == DcKind::Memory)
-        restoreObject(handle, savedObjects[3], Kind::Bitmap, s.defaultBitmap, d->attrs.bitmap);
+        restoreObject(s, handle, savedObjects[3], Kind::Bitmap, s.defaultBitmap, d->attrs.bitmap);
     else
-        dropObject(savedObjects[3]);
+        dropObject(s, savedObjects[3]);
     invalidateClip(*d);
     return TRUE;
 }

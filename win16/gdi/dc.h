@@ -19,12 +19,20 @@ struct Surface {
 };
 
 // A new DC with the default attributes and stock objects.
-HDC makeDc(DcKind kind);
-void destroyDc(HDC handle);
+HDC makeDc(GdiState& s, DcKind kind);
+inline HDC makeDc(DcKind kind)
+{
+    return makeDc(state(), kind);
+}
+void destroyDc(GdiState& s, HDC handle);
+inline void destroyDc(HDC handle)
+{
+    destroyDc(state(), handle);
+}
 // Selection bookkeeping: counts the DCs holding an object.
-void holdObject(HGDIOBJ object, HDC owner);
-void dropObject(HGDIOBJ object);
-void selectInto(HDC handle, HGDIOBJ object, HGDIOBJ& slot);
+void holdObject(GdiState& s, HGDIOBJ object, HDC owner);
+void dropObject(GdiState& s, HGDIOBJ object);
+void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot);
 
 Surface surfaceOf(Dc& dc);
 // The clip in surface coordinates: the surface, the visible region of a

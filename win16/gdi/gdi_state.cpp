@@ -9,14 +9,14 @@ namespace {
 
 HANDLE makeStockPen(GdiState& s, int style, COLORREF color)
 {
-    HANDLE h = newObject(Kind::Pen);
+    HANDLE h = newObject(s, Kind::Pen);
     s.pens[s.handles[h - kFirstHandle].index] = Pen {style, 0, color};
     return h;
 }
 
 HANDLE makeStockBrush(GdiState& s, BrushStyle style, COLORREF color)
 {
-    HANDLE h = newObject(Kind::Brush);
+    HANDLE h = newObject(s, Kind::Brush);
     Brush& b = s.brushes[s.handles[h - kFirstHandle].index];
     b = Brush {};
     b.style = style;
@@ -26,7 +26,7 @@ HANDLE makeStockBrush(GdiState& s, BrushStyle style, COLORREF color)
 
 HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE pitch)
 {
-    HANDLE h = newObject(Kind::Font);
+    HANDLE h = newObject(s, Kind::Font);
     Font& f = s.fonts[s.handles[h - kFirstHandle].index];
     f.logFont = LOGFONT {};
     f.logFont.lfHeight = SHORT(height);
@@ -57,7 +57,7 @@ void makeStockObjects(GdiState& s)
     s.stock[SYSTEM_FONT] = makeStockFont(s, "System", 0, FW_BOLD, VARIABLE_PITCH | FF_SWISS);
     s.stock[DEVICE_DEFAULT_FONT] = s.stock[SYSTEM_FONT];
 
-    s.defaultBitmap = newObject(Kind::Bitmap);
+    s.defaultBitmap = newObject(s, Kind::Bitmap);
     Bitmap& b = s.bitmaps[s.handles[s.defaultBitmap - kFirstHandle].index];
     b.width = b.height = 1;
     b.mono = true;
@@ -88,9 +88,8 @@ GdiState& state()
     return s;
 }
 
-HANDLE newObject(Kind kind)
+HANDLE newObject(GdiState& s, Kind kind)
 {
-    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
     HANDLE handle = 0;
     if (!s.freeHandles.empty()) {
         handle = s.freeHandles.back();
@@ -115,9 +114,8 @@ HANDLE newObject(Kind kind)
     return handle;
 }
 
-void freeObject(HANDLE handle)
+void freeObject(GdiState& s, HANDLE handle)
 {
-    GdiState& s = state();
     HandleEntry& e = s.handles[handle - kFirstHandle];
     switch (e.kind) {
     case Kind::Pen: s.pens.release(e.index); break;
@@ -132,15 +130,6 @@ void freeObject(HANDLE handle)
     s.freeHandles.push_back(handle);
 }
 
-HandleEntry* entry(HANDLE handle, Kind kind)
-{
-    GdiState& s = state();
-    if (handle < kFirstHandle || size_t(handle - kFirstHandle) >= s.handles.size())
-        return nullptr;
-    HandleEntry& e = s.handles[handle - kFirstHandle];
-    return e.kind == kind ? &e : nullptr;
-}
-
 Kind kindOf(HANDLE handle)
 {
     GdiState& s = state();
@@ -152,9 +141,9 @@ Kind kindOf(HANDLE handle)
 Pen* pen(HANDLE handle) { return lookup(handle, Kind::Pen, state().pens); }
 Brush* brush(HANDLE handle) { return lookup(handle, Kind::Brush, state().brushes); }
 Font* font(HANDLE handle) { return lookup(handle, Kind::Font, state().fonts); }
-Bitmap* bitmap(HANDLE handle) { return lookup(handle, Kind::Bitmap, state().bitmaps); }
+Bitmap* bitmap(HANDLE handle) { return bitmap(state(), handle); }
 RegionObject* region(HANDLE handle) { return lookup(handle, Kind::Region, state().regions); }
-Dc* dc(HANDLE handle) { return lookup(handle, Kind::Dc, state().dcs); }
+Dc* dc(HANDLE handle) { return dc(state(), handle); }
 
 uint32_t toMono(uint32_t pixel)
 {

@@ -74,7 +74,10 @@ struct DcAttributes {
     Region clip; // device coordinates
 };
 
+struct GdiState;
+
 struct Dc {
+    GdiState* owner = nullptr; // saves a context lookup on the hot paths
     DcKind kind = DcKind::Memory;
     DcAttributes attrs;
     std::vector<DcAttributes> saved;
@@ -141,10 +144,41 @@ struct GdiState {
 GdiState& state();
 
 // ---- handle table
-HANDLE newObject(Kind kind);
-void freeObject(HANDLE handle);
-HandleEntry* entry(HANDLE handle, Kind kind);
+HANDLE newObject(GdiState& s, Kind kind);
+inline HANDLE newObject(Kind kind)
+{
+    return newObject(state(), kind);
+}
+void freeObject(GdiState& s, HANDLE handle);
+inline void freeObject(HANDLE handle)
+{
+    freeObject(state(), handle);
+}
+
+inline HandleEntry* entry(GdiState& s, HANDLE handle, Kind kind)
+{
+    size_t at = size_t(handle) - kFirstHandle;
+    if (handle < kFirstHandle || at >= s.handles.size())
+        return nullptr;
+    HandleEntry& e = s.handles[at];
+    return e.kind == kind ? &e : nullptr;
+}
+inline HandleEntry* entry(HANDLE handle, Kind kind)
+{
+    return entry(state(), handle, kind);
+}
 Kind kindOf(HANDLE handle);
+
+inline Dc* dc(GdiState& s, HANDLE handle)
+{
+    HandleEntry* e = entry(s, handle, Kind::Dc);
+    return e ? &s.dcs[e->index] : nullptr;
+}
+inline Bitmap* bitmap(GdiState& s, HANDLE handle)
+{
+    HandleEntry* e = entry(s, handle, Kind::Bitmap);
+    return e ? &s.bitmaps[e->index] : nullptr;
+}
 
 Pen* pen(HANDLE handle);
 Brush* brush(HANDLE handle);

@@ -24,11 +24,11 @@ int bitmapWidthBytes(const Bitmap& b)
 
 HGDIOBJ selectBitmap(HDC handle, Dc& d, HBITMAP object)
 {
-    Bitmap* b = bitmap(object);
+    Bitmap* b = bitmap(*d.owner, object);
     if (d.kind != DcKind::Memory || (b->selectedInto != 0 && b->selectedInto != handle))
         return 0;
     HGDIOBJ old = d.attrs.bitmap;
-    selectInto(handle, object, d.attrs.bitmap);
+    selectInto(*d.owner, handle, object, d.attrs.bitmap);
     invalidateClip(d);
     return old;
 }
@@ -62,22 +62,25 @@ BOOL WINAPI DeleteObject(HGDIOBJ object)
 
 HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
 {
-    Dc* d = dc(handle);
+    GdiState& s = state();
+    Dc* d = dc(s, handle);
     if (!d)
         return 0;
     HGDIOBJ old = 0;
-    switch (kindOf(object)) {
+    size_t at = size_t(object) - kFirstHandle;
+    Kind kind = object >= kFirstHandle && at < s.handles.size() ? s.handles[at].kind : Kind::Free;
+    switch (kind) {
     case Kind::Pen:
         old = d->attrs.pen;
-        selectInto(handle, object, d->attrs.pen);
+        selectInto(s, handle, object, d->attrs.pen);
         return old;
     case Kind::Brush:
         old = d->attrs.brush;
-        selectInto(handle, object, d->attrs.brush);
+        selectInto(s, handle, object, d->attrs.brush);
         return old;
     case Kind::Font:
         old = d->attrs.font;
-        selectInto(handle, object, d->attrs.font);
+        selectInto(s, handle, object, d->attrs.font);
         return old;
     case Kind::Bitmap: return selectBitmap(handle, *d, object);
     case Kind::Region: return HGDIOBJ(SelectClipRgn(handle, object));

@@ -6,25 +6,120 @@
 
 namespace win16::gdi {
 
+namespace {
+
+// The operands never overlap (a blit within one surface reads a copy), so
+// the loops may be vectorised.
+using Row = uint32_t* __restrict;
+using ConstRow = const uint32_t* __restrict;
+
+// Wider vectors where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_LOOP
+#endif
+
+WIDE_LOOP void andRow(Row d, ConstRow s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] &= s[i];
+}
+
+WIDE_LOOP void orRow(Row d, ConstRow s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] |= s[i];
+}
+
+WIDE_LOOP void xorRow(Row d, ConstRow s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] ^= s[i];
+}
+
+void notCopyRow(Row d, ConstRow s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = ~s[i] & kWhite;
+}
+
+void invertRow(Row d, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] ^= kWhite;
+}
+
+void genericRow(uint8_t r, Row d, ConstRow s, ConstRow p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = rop3(r, p ? p[i] : 0, s ? s[i] : 0, d[i]);
+}
+
+template <class Op>
+[[gnu::always_inline]] inline void boxLoop(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h, Op op)
+{
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+        __builtin_prefetch(d + 4 * dStride, 1);
+        __builtin_prefetch(s + 4 * sStride);
+        Row dr = d;
+        ConstRow sr = s;
+        for (int i = 0; i < w; ++i)
+            dr[i] = op(dr[i], sr[i]);
+    }
+}
+
+WIDE_LOOP void andBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
+{
+    boxLoop(d, ds, s, ss, w, h, [](uint32_t a, uint32_t b) { return a & b; });
+}
+
+WIDE_LOOP void orBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
+{
+    boxLoop(d, ds, s, ss, w, h, [](uint32_t a, uint32_t b) { return a | b; });
+}
+
+WIDE_LOOP void xorBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
+{
+    boxLoop(d, ds, s, ss, w, h, [](uint32_t a, uint32_t b) { return a ^ b; });
+}
+
+void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
+{
+    for (int y = 0; y < h; ++y, d += ds, s += ss)
+        std::memcpy(d, s, size_t(w) * 4);
+}
+
+} // namespace
+
+bool applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    switch (r) {
+    case 0xCC: copyBox(d, dStride, s, sStride, w, h); return true;
+    case 0x88: andBox(d, dStride, s, sStride, w, h); return true;
+    case 0xEE: orBox(d, dStride, s, sStride, w, h); return true;
+    case 0x66: xorBox(d, dStride, s, sStride, w, h); return true;
+    default: return false;
+    }
+}
+
 void applyRop(uint8_t r, uint32_t* d, const uint32_t* s, const uint32_t* p, int n)
 {
     switch (r) {
-    case 0xCC: std::memmove(d, s, size_t(n) * 4); return;      // SRCCOPY
-    case 0x88: for (int i = 0; i < n; ++i) d[i] &= s[i]; return; // SRCAND
-    case 0xEE: for (int i = 0; i < n; ++i) d[i] |= s[i]; return; // SRCPAINT
-    case 0x66: for (int i = 0; i < n; ++i) d[i] ^= s[i]; return; // SRCINVERT
-    case 0x33: for (int i = 0; i < n; ++i) d[i] = ~s[i] & kWhite; return; // NOTSRCCOPY
-    case 0xF0: std::memcpy(d, p, size_t(n) * 4); return;       // PATCOPY
-    case 0xA0: for (int i = 0; i < n; ++i) d[i] &= p[i]; return; // PATAND
-    case 0x5A: for (int i = 0; i < n; ++i) d[i] ^= p[i]; return; // PATINVERT
-    case 0x55: for (int i = 0; i < n; ++i) d[i] ^= kWhite; return; // DSTINVERT
-    case 0x00: std::fill(d, d + n, 0u); return;                // BLACKNESS
-    case 0xFF: std::fill(d, d + n, kWhite); return;            // WHITENESS
-    case 0xAA: return;                                         // the destination itself
-    default: break;
+    case 0xCC: std::memmove(d, s, size_t(n) * 4); return; // SRCCOPY
+    case 0x88: andRow(d, s, n); return;                    // SRCAND
+    case 0xEE: orRow(d, s, n); return;                     // SRCPAINT
+    case 0x66: xorRow(d, s, n); return;                    // SRCINVERT
+    case 0x33: notCopyRow(d, s, n); return;                // NOTSRCCOPY
+    case 0xF0: std::memcpy(d, p, size_t(n) * 4); return;  // PATCOPY
+    case 0xA0: andRow(d, p, n); return;                    // PATAND
+    case 0x5A: xorRow(d, p, n); return;                    // PATINVERT
+    case 0x55: invertRow(d, n); return;                    // DSTINVERT
+    case 0x00: std::fill(d, d + n, 0u); return;            // BLACKNESS
+    case 0xFF: std::fill(d, d + n, kWhite); return;        // WHITENESS
+    case 0xAA: return;                                     // the destination itself
+    default: genericRow(r, d, s, p, n); return;
     }
-    for (int i = 0; i < n; ++i)
-        d[i] = rop3(r, p ? p[i] : 0, s ? s[i] : 0, d[i]);
 }
 
 namespace {
@@ -95,15 +190,22 @@ void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r)
     if (brush.null && ropUsesPattern(r))
         return;
     Surface surface = surfaceOf(dc);
-    std::vector<uint32_t>& pattern = state().patternRow;
+    std::vector<uint32_t>& pattern = dc.owner->patternRow;
+    // A solid PATCOPY is a plain fill: no pattern row to build.
+    bool fill = brush.solid && r == 0xF0;
     forEachClipBox(dc, box, [&](const Box& part) {
         int n = part.width();
         if (pattern.size() < size_t(n))
             pattern.resize(size_t(n));
         for (int y = part.top; y < part.bottom; ++y) {
+            uint32_t* row = surface.row(y) + part.left;
+            if (fill) {
+                std::fill(row, row + n, brush.pixels[0][0]);
+                continue;
+            }
             if (ropUsesPattern(r))
                 patternRow(brush, dc, part.left, y, n, pattern.data());
-            applyRop(r, surface.row(y) + part.left, nullptr, pattern.data(), n);
+            applyRop(r, row, nullptr, pattern.data(), n);
         }
     });
 }

@@ -38,6 +38,11 @@ inline uint32_t rop3(uint8_t r, uint32_t p, uint32_t s, uint32_t d)
 // d[i] = rop(p[i], s[i], d[i]); `s` or `p` may be null when unused.
 void applyRop(uint8_t r, uint32_t* d, const uint32_t* s, const uint32_t* p, int n);
 
+// The same on a whole box of rows for the source-only codes SRCCOPY, SRCAND,
+// SRCPAINT and SRCINVERT; false (nothing done) for any other code. The
+// source must not overlap the destination.
+bool applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h);
+
 // A brush as 8 x 8 pixels for one DC and surface.
 struct RealizedBrush {
     bool null = false;
