@@ -25,7 +25,7 @@ public:
     // Consecutive waits that bring nothing before the program is judged stuck.
     static constexpr int kDefaultIdleLimit = 1000;
 
-    HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight);
+    explicit HeadlessBackend(int width = kDefaultWidth, int height = kDefaultHeight);
 
     // ---- Backend
     int screenWidth() const override { return m_frame.width(); }
