@@ -13,6 +13,10 @@ BOOL CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_INITDIALOG:
         session.dialog = dialog;
         return TRUE;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        session.scrolls.emplace_back(wParam, HIWORD(lParam));
+        return TRUE;
     case WM_COMMAND:
         session.commands.emplace_back(wParam, HIWORD(lParam));
         if (wParam == IDOK || wParam == IDCANCEL) {

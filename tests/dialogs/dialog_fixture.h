@@ -27,6 +27,7 @@ inline LPARAM lParamFromText(const char* text)
 struct Session {
     HWND dialog = 0;
     std::vector<std::pair<WPARAM, WORD>> commands; // id, notification code
+    std::vector<std::pair<WPARAM, HWND>> scrolls;  // SB_ code, scroll bar control
 };
 extern Session session;
 

@@ -131,5 +131,43 @@ TEST_F(DialogTest, DropDownListByMouse)
     EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
 }
 
+TEST_F(DialogTest, ScrollBarControlByMouseAndKeyboard)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        HWND bar = GetDlgItem(session.dialog, 203);
+        SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
+        EXPECT_EQ(SetScrollPos(bar, SB_CTL, 5, TRUE), 0);
+        EXPECT_EQ(SetScrollPos(bar, SB_CTL, 50, TRUE), 5) << "clamped to the range";
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10);
+        int low = -1, high = -1;
+        GetScrollRange(bar, SB_CTL, &low, &high);
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high, 10);
+        RECT rect;
+        GetWindowRect(bar, &rect);
+        h.click(rect.right - 3, (rect.top + rect.bottom) / 2);
+    });
+    h.step([](Harness& h) {
+        HWND bar = GetDlgItem(session.dialog, 203);
+        ASSERT_GE(session.scrolls.size(), 2u);
+        EXPECT_EQ(session.scrolls.front().first, WPARAM(SB_LINEDOWN));
+        EXPECT_EQ(session.scrolls.front().second, bar) << "the control is in HIWORD(lParam)";
+        EXPECT_EQ(session.scrolls.back().first, WPARAM(SB_ENDSCROLL));
+        session.scrolls.clear();
+        SetFocus(bar);
+        h.key("left home");
+    });
+    h.step([](Harness& h) {
+        std::vector<WPARAM> codes;
+        for (const auto& scroll : session.scrolls)
+            codes.push_back(scroll.first);
+        std::vector<WPARAM> expected{SB_LINEUP, SB_ENDSCROLL, SB_TOP, SB_ENDSCROLL};
+        EXPECT_EQ(codes, expected);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
+}
+
 } // namespace
 } // namespace dialogs_test

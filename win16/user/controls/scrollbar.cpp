@@ -6,8 +6,10 @@
 //
 // A standard bar lives in the window's non-client area, which the USER core
 // lays out; it calls the hooks registered here to paint and to click.
-// Gaps: FIXME: no keyboard interface of a focused scroll bar control, no
-// size boxes (SBS_SIZEBOX).
+// A focused scroll bar control takes the arrows, Page keys, Home and End.
+// Gaps: FIXME: no size boxes (SBS_SIZEBOX); the state of a window's
+// standard bars is dropped only for the controls that own bars (edit and
+// list boxes), not for other windows.
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
 #include "win16/user/controls/scroll_geometry.h"
@@ -308,6 +310,39 @@ LRESULT onControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+// A focused scroll bar control scrolls with the arrows, Page keys, Home
+// and End, as its mouse parts do.
+void onControlKey(HWND control, WPARAM key)
+{
+    WORD code;
+    switch (key) {
+    case VK_UP:
+    case VK_LEFT:
+        code = SB_LINEUP;
+        break;
+    case VK_DOWN:
+    case VK_RIGHT:
+        code = SB_LINEDOWN;
+        break;
+    case VK_PRIOR:
+        code = SB_PAGEUP;
+        break;
+    case VK_NEXT:
+        code = SB_PAGEDOWN;
+        break;
+    case VK_HOME:
+        code = SB_TOP;
+        break;
+    case VK_END:
+        code = SB_BOTTOM;
+        break;
+    default:
+        return;
+    }
+    notify(control, SB_CTL, code, 0);
+    notify(control, SB_CTL, SB_ENDSCROLL, 0);
+}
+
 void onControlPaint(HWND control)
 {
     PAINTSTRUCT ps;
@@ -339,6 +374,11 @@ LRESULT CALLBACK ScrollBarWndProc(HWND control, UINT message, WPARAM wParam, LPA
     case WM_ENABLE:
         InvalidateRect(control, nullptr, FALSE);
         return 0;
+    case WM_KEYDOWN:
+        onControlKey(control, wParam);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
     case WM_NCDESTROY:
         dropRecord<CtlData>(control);
         break;
