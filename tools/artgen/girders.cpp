@@ -182,7 +182,7 @@ Diagonal diagonalOf(Slope s)
 void drawDiagonal(Canvas& c, Slope s, BraceWidth w)
 {
     const Diagonal d = diagonalOf(s);
-    const double half = w == BraceWidth::Girder ? 5 : 2.5;
+    const double half = w == BraceWidth::Girder ? 5 : 3;
     Region r(c, band(d.a, d.b, half));
     if (w == BraceWidth::Girder) {
         for (int k = -2; k <= 5; ++k) {
@@ -192,6 +192,15 @@ void drawDiagonal(Canvas& c, Slope s, BraceWidth w)
         }
     }
     steelPart(c, r);
+    if (w == BraceWidth::Strut) {
+        // An angle iron: the fold along its middle catches the light, the
+        // leg beyond it is in shade.
+        Region fold(c, band(d.a, d.b, 0.5));
+        fill(c, fold, White);
+        Region far(c, band(d.a, d.b, half - 1));
+        far.keepOnly([s](double x, double y) { return s == Slope::Rising ? x + y > 32.7 : y > x + 0.7; });
+        fill(c, far, DarkGrey);
+    }
 }
 
 void drawCrossBrace(Canvas& c)
