@@ -8,6 +8,7 @@
 #include "win16/backend/headless/script_runner.h"
 #include "win16/backend/sdl/sdl_backend.h"
 #include "win16/gdi/screen.h"
+#include "win16/kernel.h"
 #include "win16/layer.h"
 
 #include <cstdio>
@@ -19,7 +20,6 @@
 namespace win16::launch {
 namespace {
 
-constexpr int kShowNormal = 1; // SW_SHOWNORMAL
 constexpr int kExitBadArguments = 2;
 constexpr int kExitFailed = 1;
 
@@ -34,7 +34,7 @@ int callWinMain(WinMainFunction winMain, const std::string& commandLine)
 {
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
-    return winMain(kModuleInstance, 0, line.data(), kShowNormal);
+    return winMain(kModuleInstance, 0, line.data(), SW_SHOWNORMAL);
 }
 
 int runHeadless(const LaunchOptions& options, WinMainFunction winMain, const std::string& name)
