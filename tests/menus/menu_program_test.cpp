@@ -260,6 +260,16 @@ TEST_F(MenuProgram, AltAloneSelectsTheFirstTitle)
     h.step([](Harness& h) {
         EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT 0 flags=0xFFFF menu=0\n");
         program.log.clear();
+        h.key("alt");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT File flags=0x0090 menu=bar\n");
+        h.key("alt");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT 0 flags=0xFFFF menu=0\n")
+            << "Alt again leaves menu mode";
+        program.log.clear();
         h.key("alt+z");
     });
     h.step([](Harness&) {
@@ -453,6 +463,41 @@ TEST_F(MenuProgram, DoubleClickOnTheSystemBoxCloses)
     });
     h.step([](Harness&) {
         EXPECT_EQ(joined(commands()), "SYSCOMMAND 0xF060 palette\nCLOSE palette\n");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, AltHyphenOpensTheFocusedChildsSystemMenu)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SetFocus(program.palette);
+        h.key("alt+minus");
+    });
+    h.step([](Harness& h) {
+        HMENU sys = GetSystemMenu(program.palette, FALSE);
+        ASSERT_NE(popupWindowOf(sys), 0);
+        EXPECT_EQ(popupWindowOf(GetSystemMenu(program.main, FALSE)), 0);
+        EXPECT_EQ(lastLines(menuTalk(), 2),
+            "INITMENUPOPUP paletteSys index=0 sys=1\n"
+            "MENUSELECT 61728 flags=0x2081 menu=paletteSys\n");
+        h.key("escape escape");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, GreyedTitleDoesNotOpen)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        EnableMenuItem(program.menu, 1, MF_BYPOSITION | MF_GRAYED);
+        DrawMenuBar(program.main);
+        h.key("alt+e");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(popupWindowOf(editMenu()), 0);
+        EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT Edit flags=0x0091 menu=bar\n");
+        h.key("escape");
     });
     runProgram();
 }

@@ -290,7 +290,7 @@ void Tracker::openSelected(bool selectFirst)
             return;
         }
         const MenuItem* item = itemAt(entry.menu, entry.index);
-        if (!item->isPopup())
+        if (!item->isPopup() || item->isInactive())
             return;
         POINT at { static_cast<SHORT>(origin.x + item->rect.left), static_cast<SHORT>(origin.y + item->rect.bottom) };
         openPopup(item->popup(), at, -1, entry.index, false, selectFirst);
