@@ -17,7 +17,7 @@ const Material kKey{White, LightGrey, DarkGrey};
 void drawCableDrum(Canvas& c)
 {
     Region all(c);
-    // Turns of black cable wound between the flanges: each turn is lit as a
+    // Turns of wire rope wound between the flanges: each turn is lit as a
     // thin tube, all of them together as the round drum.
     Region cable(c, rect(8, 5, 23, 27));
     const Ramp rubber{{{0.0, Black}, {0.5, DarkGrey}, {0.87, LightGrey}}};
@@ -58,7 +58,7 @@ void needle(Canvas& c, double cx, double cy, double dx, double dy, double length
 void dialFace(Canvas& c, double cx, double cy, double r)
 {
     fill(c, disc(cx, cy, r), White);
-    // Ticks round the lower three quarters of the face.
+    // Ticks round the face except at the bottom, where the scale is open.
     const double ticks[][2] = {{-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}, {1, 0}, {0.7, 0.7}};
     for (const auto& t : ticks)
         c.set(static_cast<int>(std::floor(cx + t[0] * (r - 1.2))), static_cast<int>(std::floor(cy + t[1] * (r - 1.2))), Black);
@@ -93,15 +93,14 @@ void drawDialGauge(Canvas& c)
     Region all(c);
     all.add(bezel(c, 16, 16, 11.5, 14.5));
     fill(c, disc(16, 16, 11.5), White);
-    // Coloured bands: green for normal, yellow, then red for too much.
+    // The scale runs over the top: green for normal, then yellow, and red
+    // for too much at its right end.
     Region arc(c, ring(16, 16, 8, 10.5));
     arc.keepOnly([](double, double y) { return y < 19; });
     fillPattern(c, arc, [](int x, int y) -> std::uint8_t {
-        if (x < 13)
+        if (x < 19)
             return Green;
-        if (x < 20 || y < 10)
-            return x < 20 ? Green : Yellow;
-        return Red;
+        return y < 11 ? Yellow : Red;
     });
     needle(c, 16, 16, -0.45, -1, 9, Black);
     fill(c, disc(16, 16, 1.6), DarkGrey);
