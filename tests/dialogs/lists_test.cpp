@@ -131,6 +131,50 @@ TEST_F(DialogTest, DropDownListByMouse)
     EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
 }
 
+TEST_F(DialogTest, SimpleComboFollowsTypingAndArrows)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        fill(211, CB_ADDSTRING, {"pear", "apple", "cherry", "banana"});
+        EXPECT_EQ(listText(211, CB_GETLBTEXT, 0), "apple") << "CBS_SORT";
+        EXPECT_EQ(focusedId(), 1001) << "the simple combo's own edit field has the focus";
+        h.type("ch");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 211, CB_GETCURSEL, 0, 0), 2);
+        EXPECT_EQ(notificationsOf(211, CBN_EDITCHANGE), 2u);
+        EXPECT_EQ(itemText(211), "ch") << "typing keeps the typed text";
+        h.key("down");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 211, CB_GETCURSEL, 0, 0), 3);
+        EXPECT_EQ(itemText(211), "pear");
+        EXPECT_EQ(notificationsOf(211, CBN_SELCHANGE), 1u);
+        EXPECT_EQ(notificationsOf(211, CBN_EDITCHANGE), 2u) << "not for the list's own change";
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_COMBOS), IDCANCEL);
+}
+
+TEST_F(DialogTest, DropDownComboDropsFromItsField)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        fill(212, CB_ADDSTRING, {"*.tmf", "*.*"});
+        h.key("alt+r f4");
+    });
+    h.step([](Harness& h) {
+        EXPECT_TRUE(SendDlgItemMessage(session.dialog, 212, CB_GETDROPPEDSTATE, 0, 0));
+        h.key("down down enter");
+    });
+    h.step([](Harness& h) {
+        EXPECT_FALSE(SendDlgItemMessage(session.dialog, 212, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(itemText(212), "*.*");
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_COMBOS), IDCANCEL);
+}
+
 TEST_F(DialogTest, ScrollBarControlByMouseAndKeyboard)
 {
     Harness h(640, 480);

@@ -6,3 +6,4 @@
 #define DLG_EXIT 102
 #define DLG_KIT 120
 #define IDI_TEST 101
+#define DLG_COMBOS 121

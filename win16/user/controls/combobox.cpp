@@ -6,9 +6,9 @@
 // The items live in a list box: a child below the field for CBS_SIMPLE, a
 // hidden pop-up (class ComboLBox) for the drop-down kinds, shown under the
 // field while dropped. A dropped list runs a nested loop until a choice or
-// a cancel, as on the platform. Gaps: FIXME: the edit field of CBS_SIMPLE
-// and CBS_DROPDOWN does not move the list selection with the arrow keys; no
-// owner-draw, no CB_DIR, no extended UI.
+// a cancel, as on the platform. The edit field of the simple and drop-down
+// kinds moves the list's selection with the arrows and follows typing.
+// Gaps: FIXME: no owner-draw, no CB_DIR, no extended UI.
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
 #include "win16/user/dialog/dialog_internal.h"
@@ -31,6 +31,7 @@ struct ComboRecord {
     bool dropped = false;
     bool focused = false;
     LONG listScroll = 0; // the scroll bar styles the template gave, for the list
+    bool showing = false; // the field is being set from the list
 };
 
 enum class Kind { Simple, DropDown, DropDownList };
@@ -94,9 +95,11 @@ void showSelection(HWND combo)
     ComboRecord& record = recordFor(combo);
     int index = selection(combo);
     std::string text = index >= 0 ? itemText(combo, index) : std::string();
-    if (record.edit)
+    if (record.edit) {
+        record.showing = true;
         SetWindowText(record.edit, text.c_str());
-    else
+        recordFor(combo).showing = false;
+    } else
         DefWindowProc(combo, WM_SETTEXT, 0, lParamFromText(text.c_str()));
     InvalidateRect(combo, nullptr, FALSE);
 }
@@ -383,6 +386,36 @@ void onButtonDown(HWND combo, LPARAM lParam)
         SetFocus(record.edit);
 }
 
+// The edit field of a simple or drop-down combo box: the arrows move the
+// list's selection and F4 drops the list; the rest is a plain edit field.
+LRESULT CALLBACK ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND combo = GetParent(edit);
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_F4)) {
+        if (wParam == VK_F4)
+            drop(combo);
+        else
+            userSelect(combo, selection(combo) + (wParam == VK_UP ? -1 : 1));
+        SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+        return 0;
+    }
+    if (message == WM_SYSKEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        drop(combo);
+        return 0;
+    }
+    return EditWndProc(edit, message, wParam, lParam);
+}
+
+// Typing in a combo box's field selects the first item it begins.
+void followTyping(HWND combo)
+{
+    ComboRecord& record = recordFor(combo);
+    std::string text = windowText(record.edit);
+    LRESULT found = text.empty() ? CB_ERR
+                                 : toList(combo, LB_FINDSTRING, static_cast<WPARAM>(-1), lParamFromText(text.c_str()));
+    toList(combo, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+}
+
 // ---- creation ----------------------------------------------------------------------
 
 int fieldHeightFor(HWND combo)
@@ -415,6 +448,7 @@ void createParts(HWND combo, LPARAM lParam)
         record.edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | autoScroll, 0, 0,
                                    editWidth, record.fieldHeight, combo, static_cast<HMENU>(kEditId),
                                    instance, nullptr);
+        SetWindowLong(record.edit, GWL_WNDPROC, procId(ComboEditProc));
     }
     if (kind == Kind::Simple) {
         record.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | sort, 0,
@@ -453,7 +487,10 @@ void onChildCommand(HWND combo, WPARAM id, LPARAM lParam)
         notifyParent(combo, CBN_SELCHANGE);
     } else if (id == kListId && code == LBN_DBLCLK) {
         notifyParent(combo, CBN_DBLCLK);
+    } else if (recordFor(combo).showing) {
+        return;
     } else if (id == kEditId && code == EN_CHANGE) {
+        followTyping(combo);
         notifyParent(combo, CBN_EDITCHANGE);
     } else if (id == kEditId && code == EN_UPDATE) {
         notifyParent(combo, CBN_EDITUPDATE);
