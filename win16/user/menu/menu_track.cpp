@@ -116,6 +116,7 @@ private:
     bool filter(MSG& msg);
     void onMouse(const MSG& msg);
     void onKeyDown(MSG& msg);
+    void onArrow(WPARAM key);
     void onChar(char ch);
     void onButtonUp(Hit hit);
 
@@ -175,11 +176,10 @@ int Tracker::topAt(POINT screen) const
     POINT origin = user::windowOrigin(m_owner);
     for (size_t i = 0; i < m_top.size(); ++i) {
         RECT r {};
-        if (m_top[i].index >= 0) {
-            r = offsetRect(itemAt(m_top[i].menu, m_top[i].index)->rect, origin);
-        } else {
+        if (m_top[i].index < 0)
             r = systemBoxRect(m_owner);
-        }
+        else if (const MenuItem* item = itemAt(m_top[i].menu, m_top[i].index))
+            r = offsetRect(item->rect, origin);
         if (PtInRect(&r, screen))
             return static_cast<int>(i);
     }
@@ -241,7 +241,10 @@ void Tracker::sendTopSelect()
             MAKELONG(MF_POPUP | MF_SYSMENU | MF_HILITE | mouse, m_system));
         return;
     }
+    // The window may have changed the bar while it was told of an earlier step.
     const MenuItem* item = itemAt(entry.menu, entry.index);
+    if (!item)
+        return;
     WPARAM which = item->isPopup() ? item->popup() : item->id;
     SendMessage(m_owner, WM_MENUSELECT, which, MAKELONG(item->flags | MF_HILITE | mouse, m_bar));
 }
@@ -290,7 +293,7 @@ void Tracker::openSelected(bool selectFirst)
             return;
         }
         const MenuItem* item = itemAt(entry.menu, entry.index);
-        if (!item->isPopup() || item->isInactive())
+        if (!item || !item->isPopup() || item->isInactive())
             return;
         POINT at { static_cast<SHORT>(origin.x + item->rect.left), static_cast<SHORT>(origin.y + item->rect.bottom) };
         openPopup(item->popup(), at, -1, entry.index, false, selectFirst);
@@ -484,25 +487,10 @@ void Tracker::onKeyDown(MSG& msg)
         escape();
         return;
     case VK_LEFT:
-        if (m_open.size() >= 2)
-            closeFrom(m_open.size() - 1);
-        else
-            moveTop(-1);
-        return;
-    case VK_RIGHT: {
-        const MenuItem* item = m_open.empty() ? nullptr : itemAt(m_open.back().menu, m_open.back().selected);
-        if (item && item->isPopup() && !item->isInactive())
-            openSelected(true);
-        else
-            moveTop(1);
-        return;
-    }
+    case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
-        if (m_open.empty())
-            openSelected(true);
-        else
-            moveInPopup(msg.wParam == VK_UP ? -1 : 1);
+        onArrow(msg.wParam);
         return;
     case VK_RETURN:
         if (m_open.empty() && m_topSelected >= 0)
@@ -513,6 +501,32 @@ void Tracker::onKeyDown(MSG& msg)
     }
     // Letters and digits come back as characters.
     TranslateMessage(&msg);
+}
+
+// Left and Right walk the top row (opening the neighbour when a drop-down
+// is open), except that Right opens and Left closes a nested pop-up; Up and
+// Down move in the drop-down, or open the selected title's.
+void Tracker::onArrow(WPARAM key)
+{
+    if (key == VK_UP || key == VK_DOWN) {
+        if (m_open.empty())
+            openSelected(true);
+        else
+            moveInPopup(key == VK_UP ? -1 : 1);
+        return;
+    }
+    if (key == VK_LEFT) {
+        if (m_open.size() >= 2)
+            closeFrom(m_open.size() - 1);
+        else
+            moveTop(-1);
+        return;
+    }
+    const MenuItem* item = m_open.empty() ? nullptr : itemAt(m_open.back().menu, m_open.back().selected);
+    if (item && item->isPopup() && !item->isInactive())
+        openSelected(true);
+    else
+        moveTop(1);
 }
 
 void Tracker::onChar(char ch)
