@@ -9,13 +9,13 @@ namespace artgen {
 
 namespace {
 
-BlockSpec piece(int row, int column, std::string name, DrawingRef picture, int partColumn = 0,
+BlockEntry piece(int row, int column, std::string name, DrawingRef picture, int partColumn = 0,
                 int partRow = 0)
 {
-    return BlockSpec{row, column, std::move(name), std::move(picture), partColumn, partRow};
+    return BlockEntry{row, column, std::move(name), std::move(picture), partColumn, partRow};
 }
 
-void addPlates(std::vector<BlockSpec>& t)
+void addPlates(std::vector<BlockEntry>& t)
 {
     using enum PlateFeature;
     t.push_back(piece(0, 1, "Steel plate, light", plate(Tone::Light, Plain)));
@@ -39,7 +39,7 @@ void addPlates(std::vector<BlockSpec>& t)
     t.push_back(piece(1, 9, "Window frame with blind", windowFrame(FrameInfill::Blind)));
 }
 
-void addGirders(std::vector<BlockSpec>& t)
+void addGirders(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(2, 0, "Girder, horizontal", girder(ArmLeft | ArmRight)));
     t.push_back(piece(2, 1, "Girder, vertical", girder(ArmUp | ArmDown)));
@@ -63,7 +63,7 @@ void addGirders(std::vector<BlockSpec>& t)
     t.push_back(piece(3, 9, "Lattice girder, horizontal", latticeGirder(Axis::Horizontal)));
 }
 
-void addBraces(std::vector<BlockSpec>& t)
+void addBraces(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(4, 0, "Triangular brace, top left", triangularBrace(Corner::TopLeft)));
     t.push_back(piece(4, 1, "Triangular brace, top right", triangularBrace(Corner::TopRight)));
@@ -78,7 +78,7 @@ void addBraces(std::vector<BlockSpec>& t)
     t.push_back(piece(4, 9, "Diagonal strut, falling", diagonalBrace(Slope::Falling, BraceWidth::Strut)));
 }
 
-void addPipes(std::vector<BlockSpec>& t)
+void addPipes(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(5, 0, "Pipe, horizontal", pipe(ArmLeft | ArmRight)));
     t.push_back(piece(5, 1, "Pipe, vertical", pipe(ArmUp | ArmDown)));
@@ -105,7 +105,7 @@ void addPipes(std::vector<BlockSpec>& t)
     t.push_back(piece(7, 2, "Yellow sleeve, vertical", sleeve(Axis::Vertical)));
 }
 
-void addTanks(std::vector<BlockSpec>& t)
+void addTanks(std::vector<BlockEntry>& t)
 {
     const DrawingRef big = bigRedTank();
     t.push_back(piece(7, 3, "Red tank, top left", big, 0, 0));
@@ -122,7 +122,7 @@ void addTanks(std::vector<BlockSpec>& t)
     t.push_back(piece(7, 9, "Long red tank, right", longTank, 1));
 }
 
-void addFixtures(std::vector<BlockSpec>& t)
+void addFixtures(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(8, 0, "Ladder, top", ladder(LadderPart::Top)));
     t.push_back(piece(9, 0, "Ladder", ladder(LadderPart::Middle)));
@@ -141,7 +141,7 @@ void addFixtures(std::vector<BlockSpec>& t)
     t.push_back(piece(9, 8, "Grating", bars(BarKind::Grating)));
 }
 
-void addGround(std::vector<BlockSpec>& t)
+void addGround(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(9, 3, "Brick wall with coping", brickWall(BrickKind::Coping)));
     t.push_back(piece(10, 3, "Brick wall", brickWall(BrickKind::Wall)));
@@ -158,7 +158,7 @@ void addGround(std::vector<BlockSpec>& t)
     t.push_back(piece(11, 5, "Gravel fill, lower half", gravel(GravelKind::LowerHalf)));
 }
 
-void addDevices(std::vector<BlockSpec>& t)
+void addDevices(std::vector<BlockEntry>& t)
 {
     t.push_back(piece(8, 2, "Cable drum", cableDrum()));
     t.push_back(piece(9, 2, "Pressure gauge", gauge(GaugeKind::Pressure)));
@@ -174,9 +174,9 @@ void addDevices(std::vector<BlockSpec>& t)
     t.push_back(piece(11, 9, "Crate", crate(false)));
 }
 
-std::vector<BlockSpec> buildTable()
+std::vector<BlockEntry> buildTable()
 {
-    std::vector<BlockSpec> t;
+    std::vector<BlockEntry> t;
     addPlates(t);
     addGirders(t);
     addBraces(t);
@@ -185,7 +185,7 @@ std::vector<BlockSpec> buildTable()
     addFixtures(t);
     addGround(t);
     addDevices(t);
-    std::sort(t.begin(), t.end(), [](const BlockSpec& a, const BlockSpec& b) {
+    std::sort(t.begin(), t.end(), [](const BlockEntry& a, const BlockEntry& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
     return t;
@@ -193,9 +193,9 @@ std::vector<BlockSpec> buildTable()
 
 } // namespace
 
-const std::vector<BlockSpec>& blockTable()
+const std::vector<BlockEntry>& blockTable()
 {
-    static const std::vector<BlockSpec> table = buildTable();
+    static const std::vector<BlockEntry> table = buildTable();
     return table;
 }
 

@@ -38,7 +38,7 @@ void drawSeparators(SheetImages& out)
             }
 }
 
-void placeTile(SheetImages& out, const Canvas& canvas, const BlockSpec& b)
+void placeTile(SheetImages& out, const Canvas& canvas, const BlockEntry& b)
 {
     const int sx = kPitch * b.column + 1;
     const int sy = kPitch * b.row + 1;
@@ -52,13 +52,13 @@ void placeTile(SheetImages& out, const Canvas& canvas, const BlockSpec& b)
 
 } // namespace
 
-SheetImages buildSheet(const std::vector<BlockSpec>& blocks)
+SheetImages buildSheet(const std::vector<BlockEntry>& blocks)
 {
     SheetImages out{IndexedImage(kSheetWidth, kSheetHeight, Black), IndexedImage(kSheetWidth, kSheetHeight, 1)};
     drawSeparators(out);
     // Multi-cell pictures are drawn once and shared by their pieces.
     std::map<const Drawing*, Canvas> rendered;
-    for (const BlockSpec& b : blocks) {
+    for (const BlockEntry& b : blocks) {
         if (b.row < 0 || b.row >= kSheetRows || b.column < 0 || b.column >= kSheetColumns)
             throw std::out_of_range("block outside the sheet: " + b.name);
         auto it = rendered.find(b.picture.get());
@@ -69,7 +69,7 @@ SheetImages buildSheet(const std::vector<BlockSpec>& blocks)
     return out;
 }
 
-std::string blockTableMarkdown(const std::vector<BlockSpec>& blocks)
+std::string blockTableMarkdown(const std::vector<BlockEntry>& blocks)
 {
     std::string md =
         "# The blocks\n\n"
@@ -88,7 +88,7 @@ std::string blockTableMarkdown(const std::vector<BlockSpec>& blocks)
         "`art_update` to rewrite them and `art_gallery` for the pictures.\n\n"
         "| Row | Column | Code | Block |\n"
         "|---:|---:|:---:|---|\n";
-    for (const BlockSpec& b : blocks) {
+    for (const BlockEntry& b : blocks) {
         char line[160];
         std::snprintf(line, sizeof line, "| %d | %d | 0x%02X%02X | %s |\n", b.row, b.column, b.row,
                       b.column, b.name.c_str());

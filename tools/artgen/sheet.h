@@ -35,7 +35,7 @@ using DrawingRef = std::shared_ptr<const Drawing>;
 DrawingRef drawing(std::function<void(Canvas&)> paint);
 DrawingRef drawing(int cols, int rows, std::function<void(Canvas&)> paint);
 
-struct BlockSpec {
+struct BlockEntry {
     int row = 0;
     int column = 0;
     std::string name;
@@ -45,7 +45,7 @@ struct BlockSpec {
 };
 
 // The 119 blocks, row by row.
-const std::vector<BlockSpec>& blockTable();
+const std::vector<BlockEntry>& blockTable();
 
 // Canvas of a whole drawing, its cells starting at (0, 0).
 Canvas renderDrawing(const Drawing& d);
@@ -54,9 +54,9 @@ struct SheetImages {
     IndexedImage sheet; // palette indices
     IndexedImage mask;  // 1 where the background shows
 };
-SheetImages buildSheet(const std::vector<BlockSpec>& blocks);
+SheetImages buildSheet(const std::vector<BlockEntry>& blocks);
 
 // The table of blocks as a Markdown document.
-std::string blockTableMarkdown(const std::vector<BlockSpec>& blocks);
+std::string blockTableMarkdown(const std::vector<BlockEntry>& blocks);
 
 } // namespace artgen
