@@ -87,14 +87,19 @@ std::string itemText(int id)
     return text;
 }
 
-size_t commandsOf(int id)
+size_t notificationsOf(int id, WORD code)
 {
     size_t count = 0;
     for (const auto& command : session.commands) {
-        if (command.first == static_cast<WPARAM>(id) && command.second == BN_CLICKED)
+        if (command.first == static_cast<WPARAM>(id) && command.second == code)
             ++count;
     }
     return count;
+}
+
+size_t commandsOf(int id)
+{
+    return notificationsOf(id, BN_CLICKED);
 }
 
 RECT rectInDialog(HWND dialog, int id)

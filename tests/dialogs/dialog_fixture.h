@@ -47,7 +47,9 @@ protected:
 int focusedId();
 LONG buttonKind(int id);
 std::string itemText(int id);
+// BN_CLICKED commands of a control, and its notifications of any code.
 size_t commandsOf(int id);
+size_t notificationsOf(int id, WORD code);
 RECT rectInDialog(HWND dialog, int id);
 POINT centreOf(HWND window);
 std::string describe(const RECT& rect);

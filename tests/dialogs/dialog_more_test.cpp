@@ -176,22 +176,14 @@ TEST_F(DialogTest, EditNotificationsReachTheDialog)
         h.type("5");
     });
     h.step([](Harness& h) {
-        auto count = [](WORD code) {
-            size_t n = 0;
-            for (const auto& command : session.commands)
-                n += command.first == 702 && command.second == code;
-            return n;
-        };
-        EXPECT_EQ(count(EN_SETFOCUS), 1u);
-        EXPECT_EQ(count(EN_UPDATE), 1u);
-        EXPECT_EQ(count(EN_CHANGE), 1u);
+        EXPECT_EQ(notificationsOf(702, EN_SETFOCUS), 1u);
+        EXPECT_EQ(notificationsOf(702, EN_UPDATE), 1u);
+        EXPECT_EQ(notificationsOf(702, EN_CHANGE), 1u);
+        EXPECT_EQ(notificationsOf(702, EN_KILLFOCUS), 0u);
         h.key("tab");
     });
     h.step([](Harness& h) {
-        size_t kills = 0;
-        for (const auto& command : session.commands)
-            kills += command.first == 702 && command.second == EN_KILLFOCUS;
-        EXPECT_EQ(kills, 1u);
+        EXPECT_EQ(notificationsOf(702, EN_KILLFOCUS), 1u);
         h.key("escape");
     });
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);

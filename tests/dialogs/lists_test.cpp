@@ -20,16 +20,6 @@ std::string listText(int id, UINT get, int index)
     return text;
 }
 
-size_t notificationsOf(int id, WORD code)
-{
-    size_t count = 0;
-    for (const auto& command : session.commands) {
-        if (command.first == static_cast<WPARAM>(id) && command.second == code)
-            ++count;
-    }
-    return count;
-}
-
 TEST_F(DialogTest, ListBoxSortsSelectsAndNotifies)
 {
     Harness h(640, 480);

@@ -108,15 +108,7 @@ void showSelection(HWND combo)
 
 void paintArrowButton(HDC dc, const RECT& box)
 {
-    fillRect(dc, box, kFace);
-    frameRect(dc, box, kBlack);
-    RECT inner = box;
-    InflateRect(&inner, -1, -1);
-    // top-left highlight, bottom-right shadow
-    hLine(dc, inner.left, inner.right - 1, inner.top, kWhite);
-    vLine(dc, inner.left, inner.top, inner.bottom - 1, kWhite);
-    hLine(dc, inner.left, inner.right, inner.bottom - 1, kShadow);
-    vLine(dc, inner.right - 1, inner.top, inner.bottom, kShadow);
+    drawBevelBox(dc, box, false);
     int cx = (box.left + box.right) / 2;
     int cy = (box.top + box.bottom) / 2 - 2;
     // the arrow and the bar under it

@@ -87,6 +87,27 @@ void vLine(HDC dc, int x, int y0, int y1, COLORREF colour)
     fillRect(dc, line, colour);
 }
 
+void drawBevelBox(HDC dc, const RECT& box, bool pressed)
+{
+    fillRect(dc, box, kFace);
+    frameRect(dc, box, kBlack);
+    RECT inner = box;
+    InflateRect(&inner, -1, -1);
+    if (inner.right <= inner.left || inner.bottom <= inner.top)
+        return;
+    if (pressed) {
+        hLine(dc, inner.left, inner.right, inner.top, kShadow);
+        vLine(dc, inner.left, inner.top, inner.bottom, kShadow);
+        return;
+    }
+    // top-left highlight
+    hLine(dc, inner.left, inner.right - 1, inner.top, kWhite);
+    vLine(dc, inner.left, inner.top, inner.bottom - 1, kWhite);
+    // bottom-right shadow
+    hLine(dc, inner.left, inner.right, inner.bottom - 1, kShadow);
+    vLine(dc, inner.right - 1, inner.top, inner.bottom, kShadow);
+}
+
 void moveToBottom(HWND window)
 {
     SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

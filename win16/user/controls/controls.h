@@ -89,6 +89,10 @@ void fillRect(HDC dc, const RECT& rect, COLORREF colour);
 void frameRect(HDC dc, const RECT& rect, COLORREF colour);
 void hLine(HDC dc, int x0, int x1, int y, COLORREF colour);
 void vLine(HDC dc, int x, int y0, int y1, COLORREF colour);
+// A grey box with a black frame, raised (white top-left, grey bottom-right
+// edges) or pressed (a grey top-left edge): scroll bar arrows and thumbs,
+// the combo box's arrow.
+void drawBevelBox(HDC dc, const RECT& box, bool pressed);
 
 // New windows go on top of their siblings; the dialog manager keeps its
 // controls in creation order from the top (the order Tab follows).

@@ -65,29 +65,6 @@ ScrollGeometry geometryOf(HWND hwnd, int bar, const RECT& rect)
 
 // ---- painting --------------------------------------------------------------------
 
-// A grey button face with a black frame, white top-left and grey
-// bottom-right edges, as the arrow boxes and the thumb are drawn.
-void paintBox(HDC dc, const RECT& box, bool pressed)
-{
-    fillRect(dc, box, kFace);
-    frameRect(dc, box, kBlack);
-    RECT inner = box;
-    InflateRect(&inner, -1, -1);
-    if (inner.right <= inner.left || inner.bottom <= inner.top)
-        return;
-    if (pressed) {
-        hLine(dc, inner.left, inner.right, inner.top, kShadow);
-        vLine(dc, inner.left, inner.top, inner.bottom, kShadow);
-        return;
-    }
-    // top-left highlight
-    hLine(dc, inner.left, inner.right - 1, inner.top, kWhite);
-    vLine(dc, inner.left, inner.top, inner.bottom - 1, kWhite);
-    // bottom-right shadow
-    hLine(dc, inner.left, inner.right, inner.bottom - 1, kShadow);
-    vLine(dc, inner.right - 1, inner.top, inner.bottom, kShadow);
-}
-
 // A solid triangle pointing the arrow's way, centred in the box.
 void paintArrow(HDC dc, const RECT& box, ScrollPart part, bool vertical, bool pressed, bool enabled)
 {
@@ -115,11 +92,11 @@ void paintBar(HWND hwnd, int bar, HDC dc, const RECT& rect, ScrollPart pressed)
     frameRect(dc, rect, kBlack);
     for (ScrollPart arrow : {ScrollPart::LineUp, ScrollPart::LineDown}) {
         RECT box = geometry.rectOf(arrow);
-        paintBox(dc, box, pressed == arrow);
+        drawBevelBox(dc, box, pressed == arrow);
         paintArrow(dc, box, arrow, vertical, pressed == arrow, enabled);
     }
     if (geometry.hasThumb())
-        paintBox(dc, geometry.rectOf(ScrollPart::Thumb), false);
+        drawBevelBox(dc, geometry.rectOf(ScrollPart::Thumb), false);
 }
 
 // ---- notifying and tracking ---------------------------------------------------------

@@ -163,6 +163,13 @@ void onArrow(HWND dialog, HWND focus, bool previous)
         SendMessage(next, controls::kBmClick, 0, 0);
 }
 
+void moveByTab(HWND dialog, HWND focus)
+{
+    HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0);
+    if (next)
+        setDialogFocus(dialog, next);
+}
+
 // ---- the key decision -----------------------------------------------------------------
 
 bool wants(LRESULT code, LRESULT bits)
@@ -177,8 +184,7 @@ bool handleKeyDown(HWND dialog, HWND focus, WPARAM key, LRESULT code)
     case VK_TAB:
         if (wants(code, DLGC_WANTTAB))
             return false;
-        if (HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
-            setDialogFocus(dialog, next);
+        moveByTab(dialog, focus);
         return true;
     case VK_LEFT:
     case VK_UP:
