@@ -60,8 +60,6 @@ template <class Op>
 [[gnu::always_inline]] inline void boxLoop(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h, Op op)
 {
     for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
-        __builtin_prefetch(d + 4 * dStride, 1);
-        __builtin_prefetch(s + 4 * sStride);
         Row dr = d;
         ConstRow sr = s;
         for (int i = 0; i < w; ++i)

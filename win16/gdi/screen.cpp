@@ -66,6 +66,12 @@ void deleteScreenDc(HDC handle)
     destroyDc(handle);
 }
 
+Region* regionOf(HRGN handle)
+{
+    RegionObject* r = region(handle);
+    return r ? &r->region : nullptr;
+}
+
 void drawMaskedImage(HDC handle, int x, int y, int width, int height, std::span<const uint32_t> colour,
                      std::span<const uint8_t> mask)
 {

@@ -31,6 +31,10 @@ void setScreenDcArea(HDC dc, int originX, int originY, const Region& visible);
 // Frees a screen DC; DeleteDC does the same.
 void deleteScreenDc(HDC dc);
 
+// The region behind an HRGN (null for anything else), for the calls of the
+// window manager that take regions (InvalidateRgn, GetUpdateRgn, ...).
+Region* regionOf(HRGN region);
+
 // Icons and cursors (USER owns them): each pixel of the dc becomes
 // (dc AND mask) XOR colour, where `mask` holds one 0/1 per pixel (1 = keep
 // what is there) and `colour` 0x00RRGGBB values, both top-down rows of
