@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 namespace artgen {
 
@@ -156,43 +157,52 @@ void drawHeap(Canvas& c)
 void trunk(Canvas& c)
 {
     const Ramp bark{{{0.0, Black}, {0.2, DarkRed}, {0.7, Olive}}};
-    Region stem(c, polygon({{13, 26}, {19, 26}, {20, 58}, {24, 63.5}, {8, 63.5}, {12, 58}}));
+    Region stem(c, polygon({{13, 30}, {19, 30}, {19.5, 57}, {24, 63.5}, {8, 63.5}, {12.5, 57}}));
     shade(c, stem, [](double x, double y) {
-        const double half = y < 58 ? 3.5 : 3.5 + (y - 58) * 1.4;
+        const double half = y < 57 ? 3.2 : 3.2 + (y - 57) * 1.3;
         const double o = std::clamp((x - 16) / half, -1.0, 1.0);
         return Vec3{o, 0, std::sqrt(1 - o * o)};
     }, bark);
-    Region branch(c, band({16, 36}, {8, 26}, 1.2));
-    branch.add(band({17, 32}, {24, 24}, 1.2));
+    Region branch(c, band({15, 44}, {7, 33}, 1.3));
+    branch.add(band({17, 40}, {25, 31}, 1.3));
     shade(c, branch, flatNormal(), bark);
     Region all(stem);
     all.add(branch);
     outline(c, all, Black);
 }
 
+Shape crownShape()
+{
+    Shape s = disc(16, 17, 12.5);
+    // Kept a pixel inside the cell's sides, so the crown ends round there.
+    for (const auto& [x, y, r] : {std::tuple{8.5, 22.0, 7.0}, {23.5, 22.0, 7.0}, {10.5, 9.5, 7.5},
+                                  {21.5, 8.5, 7.5}, {16.0, 31.0, 8.5}, {7.0, 30.0, 5.0}, {25.0, 30.0, 5.0}})
+        s = unite(s, disc(x, y, r));
+    return s;
+}
+
 void crown(Canvas& c)
 {
-    const Point centre{16, 18};
+    const Shape shape = crownShape();
+    const Region leaves(c, shape);
+    fill(c, leaves, DarkGreen);
+    const NormalAt whole = domeNormal({16, 20}, 16, 20);
     Lcg rng(0x77EEu);
-    const NormalAt whole = domeNormal(centre, 15.5, 17);
-    Region leaves(c);
-    for (int i = 0; i < 46; ++i) {
-        // Clumps of leaves scattered inside an egg shape.
-        const double a = rng.unit() * 2 - 1;
-        const double b = rng.unit() * 2 - 1;
-        if (a * a + b * b > 1)
+    for (int i = 0; i < 70; ++i) {
+        // Clumps of leaves over the crown, each lit as a small ball.
+        const double x = rng.unit() * 32;
+        const double y = rng.unit() * 40;
+        const double r = 2.6 + rng.unit() * 1.6;
+        if (!shape(x, y))
             continue;
-        const double x = centre.x + a * 11;
-        const double y = centre.y + b * 13;
-        const double r = 3 + rng.unit() * 1.8;
         Region clump(c, disc(x, y, r));
+        clump.keepOnly(shape);
         const NormalAt own = domeNormal({x, y}, r, r);
         shade(c, clump, [&](double px, double py) {
             const Vec3 n1 = whole(px, py);
             const Vec3 n2 = own(px, py);
             return Vec3{0.6 * n1.x + 0.5 * n2.x, 0.6 * n1.y + 0.5 * n2.y, 0.6 * n1.z + 0.5 * n2.z};
         }, greenRamp());
-        leaves.add(clump);
     }
     outline(c, leaves, Black);
 }
