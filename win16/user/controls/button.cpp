@@ -4,8 +4,9 @@
 // State lives in window word 0 (check state, highlight, focus) and the
 // style's low byte is the kind. A press follows the mouse while captured
 // and clicks on release inside; Space presses and releases from the
-// keyboard. Gaps: FIXME: no 3-state check boxes' own look beyond a grey
-// fill, no owner-draw or user buttons.
+// keyboard. BS_LEFTTEXT puts the text left of the box. Gaps: FIXME: the
+// third state of a 3-state check box is a grey fill; no owner-draw or user
+// buttons.
 #include "win16/user/controls/controls.h"
 #include "win16/user/dialog/dialog_internal.h"
 
@@ -94,12 +95,27 @@ void setCheck(HWND button, WORD check)
 
 // ---- painting ---------------------------------------------------------------
 
-// Text rectangle of a check box or radio button: right of the box.
+bool textOnLeft(HWND button)
+{
+    return (GetWindowLong(button, GWL_STYLE) & BS_LEFTTEXT) != 0;
+}
+
+// Where the box of a check box or radio button starts: at the left, or at
+// the right with BS_LEFTTEXT.
+int boxLeft(HWND button, const RECT& client)
+{
+    return textOnLeft(button) ? client.right - kBoxSize : client.left;
+}
+
+// Text rectangle of a check box or radio button: beside the box.
 RECT labelRect(HWND button)
 {
     RECT rect;
     GetClientRect(button, &rect);
-    rect.left = static_cast<SHORT>(rect.left + kBoxSize + kBoxGap);
+    if (textOnLeft(button))
+        rect.right = static_cast<SHORT>(rect.right - kBoxSize - kBoxGap);
+    else
+        rect.left = static_cast<SHORT>(rect.left + kBoxSize + kBoxGap);
     return rect;
 }
 
@@ -178,7 +194,8 @@ void paintCheckBox(HWND button, HDC dc, HBRUSH background, WORD state)
     GetClientRect(button, &rect);
     FillRect(dc, &rect, background);
     int top = rect.top + (rect.bottom - rect.top - kBoxSize) / 2;
-    RECT box{rect.left, static_cast<SHORT>(top), static_cast<SHORT>(rect.left + kBoxSize),
+    int left = boxLeft(button, rect);
+    RECT box{static_cast<SHORT>(left), static_cast<SHORT>(top), static_cast<SHORT>(left + kBoxSize),
              static_cast<SHORT>(top + kBoxSize)};
     fillRect(dc, box, (state & kPushed) ? kFace : kWhite);
     frameRect(dc, box, kBlack);
@@ -204,7 +221,7 @@ void paintRadioButton(HWND button, HDC dc, HBRUSH background, WORD state)
     GetClientRect(button, &rect);
     FillRect(dc, &rect, background);
     int top = rect.top + (rect.bottom - rect.top - (kBoxSize - 1)) / 2;
-    int left = rect.left;
+    int left = boxLeft(button, rect);
     HPEN pen = CreatePen(PS_SOLID, 1, kBlack);
     HBRUSH fill = CreateSolidBrush((state & kPushed) ? kFace : kWhite);
     HGDIOBJ oldPen = SelectObject(dc, pen);
