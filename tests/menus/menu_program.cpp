@@ -41,10 +41,20 @@ void toggleCaptionAndMenu(HWND hwnd)
     }
 }
 
+unsigned litTitles()
+{
+    unsigned bits = 0;
+    for (int i = 0; i < GetMenuItemCount(program.menu); ++i) {
+        if (GetMenuState(program.menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE)
+            bits |= 1u << i;
+    }
+    return bits;
+}
+
 LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (isLogged(message))
-        program.log.push_back({ hwnd, message, wParam, lParam });
+        program.log.push_back({ hwnd, message, wParam, lParam, message == WM_COMMAND ? litTitles() : 0 });
     switch (message) {
     case WM_COMMAND:
         if (wParam == 1406)
@@ -236,6 +246,16 @@ std::vector<std::string> menuTalk()
 std::vector<std::string> commands()
 {
     return described({ WM_COMMAND, WM_SYSCOMMAND, WM_CLOSE });
+}
+
+std::string litTitlesAtCommands()
+{
+    std::string text;
+    for (const Logged& m : program.log) {
+        if (m.message == WM_COMMAND)
+            text += std::to_string(m.wParam) + ":" + std::to_string(m.litTitles) + " ";
+    }
+    return text;
 }
 
 std::string joined(const std::vector<std::string>& lines)

@@ -17,6 +17,7 @@ struct Logged {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    unsigned litTitles = 0;   // WM_COMMAND: bit i = bar title i shown inverted
 };
 
 struct Program {
@@ -48,5 +49,7 @@ std::vector<std::string> described(const std::vector<UINT>& messages);
 std::vector<std::string> menuTalk();     // INITMENU, INITMENUPOPUP, MENUSELECT
 std::vector<std::string> commands();     // COMMAND, SYSCOMMAND, CLOSE
 std::string joined(const std::vector<std::string>& lines);
+// The lit titles of each logged WM_COMMAND, as "id:bits".
+std::string litTitlesAtCommands();
 
 } // namespace menus_test

@@ -113,6 +113,20 @@ TEST_F(MenuProgram, AcceleratorsSendCommandsFlaggedAsAccelerators)
     runProgram();
 }
 
+TEST_F(MenuProgram, AcceleratorsWithoutNoInvertLightTheirTitle)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("ctrl+s right f1"); });
+    h.step([](Harness&) {
+        EXPECT_EQ(litTitlesAtCommands(), "1203:0 1310:2 1704:8 ")
+            << "Save is NOINVERT; Right lights Edit, F1 lights Help while the command runs";
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(GetMenuState(program.menu, i, MF_BYPOSITION) & MF_HILITE, 0u)
+                << "title " << i << " is back to normal";
+    });
+    runProgram();
+}
+
 TEST_F(MenuProgram, MenuSelectCarriesTheWin16Parameters)
 {
     Harness h(640, 480);

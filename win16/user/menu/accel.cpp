@@ -4,7 +4,8 @@
 // or the mouse is captured), then WM_COMMAND (lParam MAKELONG(0, 1)), or
 // WM_SYSCOMMAND for a system-menu item. Nothing is sent for a greyed or
 // disabled item, nor for a menu item of an iconic window; the key is eaten.
-// Known gaps: FIXME: entries without NOINVERT do not flash the bar item.
+// An entry without NOINVERT shows the bar title above its item inverted
+// while the command runs.
 #include "win16/user/menu/accel_match.h"
 #include "win16/user/menu/menu_hooks.h"
 #include "win16/user/menu/menu_internal.h"
@@ -71,7 +72,32 @@ void announceMenu(HWND hwnd, const CommandPlace& place)
             MAKELONG(step.index, place.isSystem ? 1 : 0));
 }
 
-void fire(HWND hwnd, WORD command)
+// The bar title above a fired item, shown inverted while its command runs.
+class TitleFlash {
+public:
+    TitleFlash(HWND hwnd, const CommandPlace& place, bool invert) : m_hwnd(hwnd), m_bar(place.top)
+    {
+        if (!invert || place.isSystem)
+            return;
+        std::vector<PopupStep> chain = popupChain(place.top, place.ref.menu->handle);
+        m_index = chain.empty() ? place.ref.index : chain.front().index;
+        HiliteMenuItem(hwnd, m_bar, static_cast<UINT>(m_index), MF_BYPOSITION | MF_HILITE);
+    }
+    ~TitleFlash()
+    {
+        if (m_index >= 0 && menuState().find(m_bar))
+            HiliteMenuItem(m_hwnd, m_bar, static_cast<UINT>(m_index), MF_BYPOSITION | MF_UNHILITE);
+    }
+    TitleFlash(const TitleFlash&) = delete;
+    TitleFlash& operator=(const TitleFlash&) = delete;
+
+private:
+    HWND m_hwnd;
+    HMENU m_bar;
+    int m_index = -1;
+};
+
+void fire(HWND hwnd, WORD command, bool invert)
 {
     CommandPlace place = findCommand(hwnd, command);
     if (!place.ref) {
@@ -85,6 +111,8 @@ void fire(HWND hwnd, WORD command)
     ItemRef ref = findItem(place.top, command, MF_BYCOMMAND);
     if (!ref || ref.item().isInactive())
         return;
+    place.ref = ref;
+    TitleFlash flash(hwnd, place, invert);
     if (place.isSystem)
         SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
     else
@@ -120,6 +148,6 @@ int WINAPI TranslateAccelerator(HWND hwnd, HACCEL accel, MSG* msg)
         return 0;
     // The key is taken: releasing Alt after it must not open the menu.
     win16::user::state().menuKeyArmed = false;
-    fire(hwnd, entry->cmd);
+    fire(hwnd, entry->cmd, !(entry->flags & win16::res::kAccelNoInvert));
     return 1;
 }
