@@ -2,6 +2,7 @@
 // files: the whole sheet with its grid, and example models in which
 // pieces join and layers stack, composed through the mask the way the
 // program draws a cell (mask with AND, then the sheet with OR).
+#include "logos.h"
 #include "palette.h"
 #include "sheet.h"
 
@@ -156,6 +157,39 @@ std::vector<Scene> examples()
     return {heap, shed, walk, works, yard};
 }
 
+// Pastes `img` scaled into `out` at (x, y).
+void paste(RgbImage& out, const IndexedImage& img, int scale, int x, int y)
+{
+    const RgbImage big = scaled(img, scale);
+    for (int row = 0; row < big.height; ++row)
+        for (int col = 0; col < big.width; ++col) {
+            const std::uint8_t* from = &big.rgb[(static_cast<std::size_t>(row) * big.width + col) * 3];
+            std::uint8_t* to = out.at(x + col, y + row);
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+}
+
+// The icon at four times its size, the exit-screen and About logos at the
+// gallery's scale, on a mid grey.
+RgbImage logos(int scale)
+{
+    const IndexedImage icon = artgen::programIcon().colour;
+    const IndexedImage exit = artgen::exitLogo();
+    const IndexedImage about = artgen::aboutLogo();
+    const int gap = 16;
+    const int width = gap * 4 + icon.width * 4 + (exit.width + about.width) * scale;
+    const int height = gap * 2 + exit.height * scale;
+    RgbImage out(width, height);
+    for (std::size_t i = 0; i < out.rgb.size(); ++i)
+        out.rgb[i] = 0x80;
+    paste(out, icon, 4, gap, gap);
+    paste(out, exit, scale, gap * 2 + icon.width * 4, gap);
+    paste(out, about, scale, gap * 3 + icon.width * 4 + exit.width * scale, gap);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +203,7 @@ int main(int argc, char** argv)
     const artgen::SheetImages s = artgen::buildSheet(artgen::blockTable());
     bool ok = writePng(dir + "/sheet.png", scaled(s.sheet, scale));
     ok = writePng(dir + "/examples.png", scaled(compose(examples(), s, 27), scale)) && ok;
+    ok = writePng(dir + "/logos.png", logos(scale)) && ok;
     if (!ok)
         std::fprintf(stderr, "cannot write the pictures into %s\n", dir.c_str());
     return ok ? 0 : 1;

@@ -30,6 +30,13 @@ void emblem(Canvas& c, double ox, double oy, double s)
     Region p(c, bar(pa, pb, 3.6 * s));
     shade(c, p, tubeNormal(pa, pb, 3.6 * s), tealRamp());
     all.add(p);
+    // Collars at both ends of the pipe.
+    for (auto [from, to] : {std::pair{0.5, 3.0}, {29.0, 31.5}}) {
+        const Point ca{X(from), Y(19)}, cb{X(to), Y(19)};
+        Region collar(c, bar(ca, cb, 4.4 * s));
+        shade(c, collar, tubeNormal(ca, cb, 4.4 * s), tealRamp());
+        all.add(collar);
+    }
     // Tank on two short legs on the pipe; its shine and dome make a T.
     for (double lx : {10.5, 21.5}) {
         const Point la{X(lx), Y(12)}, lb{X(lx), Y(15.8)};
@@ -50,6 +57,11 @@ void emblem(Canvas& c, double ox, double oy, double s)
     base.keepOnly([=](double, double y) { return y > bottom; });
     shade(c, base, domeNormal({cx, bottom}, r, 2.5 * s), redRamp());
     all.add(body).add(lid).add(base);
+    // A seam round the middle of the tank.
+    const int seamY = static_cast<int>(std::lround(Y(8.5)));
+    for (int x = static_cast<int>(cx - r) + 1; x < static_cast<int>(cx + r); ++x)
+        if (body.has(x, seamY) && c.at(x, seamY) != Black && c.at(x, seamY) != White)
+            c.set(x, seamY, DarkRed);
     outline(c, all, Black);
 }
 
