@@ -257,7 +257,7 @@ TEST(SurfaceTarget, CentresTheLargestScaleThatFitsAndMapsPointsBack)
     SurfaceTarget target(surface.get(), 4, 2, 0);
     EXPECT_EQ(target.scale(), 3);
     Frame frame = testFrame();
-    SDL_Rect shown = target.draw(frame, ScreenRect { 0, 0, 4, 2 });
+    SDL_Rect shown = target.draw(frame.view(), ScreenRect { 0, 0, 4, 2 });
     EXPECT_EQ(shown.x, 1);
     EXPECT_EQ(shown.y, 1);
     EXPECT_EQ(shown.w, 12);
@@ -291,7 +291,7 @@ TEST(SurfaceTarget, OtherFormatsAreConverted)
     ASSERT_TRUE(surface);
     SurfaceTarget target(surface.get(), 4, 2, 2);
     Frame frame = testFrame();
-    target.draw(frame, ScreenRect { 1, 0, 2, 2 });
+    target.draw(frame.view(), ScreenRect { 1, 0, 2, 2 });
     auto pixel = [&](int x, int y) {
         auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         return reinterpret_cast<Uint16*>(row)[x];

@@ -8,12 +8,12 @@
 
 #include "sdl_keys.h"
 #include "sdl_surface.h"
-#include "win16/backend/frame.h"
 #include "win16/backend/keys.h"
 #include "win16/backend/text.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <vector>
@@ -45,7 +45,8 @@ public:
     SdlBackend(std::unique_ptr<SdlSession> session, SDL_Window* window, const SdlSettings& settings)
         : m_session(std::move(session))
         , m_window(window)
-        , m_frame(settings.width, settings.height)
+        , m_width(settings.width)
+        , m_height(settings.height)
         , m_wantedScale(settings.scale)
         , m_start(SDL_GetTicks())
     {
@@ -53,8 +54,8 @@ public:
         redrawAll();
     }
 
-    int screenWidth() const override { return m_frame.width(); }
-    int screenHeight() const override { return m_frame.height(); }
+    int screenWidth() const override { return m_width; }
+    int screenHeight() const override { return m_height; }
     void present(const PixelView& screen, std::span<const ScreenRect> dirty) override;
     std::optional<Event> waitEvent(int timeoutMs) override;
     uint32_t now() const override { return SDL_GetTicks() - m_start; }
@@ -69,6 +70,7 @@ public:
 
 private:
     SurfaceTarget target();
+    ScreenRect clipToScreen(const ScreenRect& rect) const;
     void redrawAll();
     void translate(const SDL_Event& event);
     void translateWindow(const SDL_WindowEvent& event);
@@ -80,7 +82,12 @@ private:
 
     std::unique_ptr<SdlSession> m_session;
     std::unique_ptr<SDL_Window, WindowCloser> m_window;
-    Frame m_frame;
+    int m_width;
+    int m_height;
+    // The layer's screen as last presented: it outlives the backend's use of
+    // it, and the window surface already holds what was shown, so no copy of
+    // the frame is kept (an expose redraws from here).
+    PixelView m_screen;
     int m_wantedScale;
     uint32_t m_start;
     std::deque<Event> m_pending;
@@ -93,20 +100,31 @@ private:
 SurfaceTarget SdlBackend::target()
 {
     SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
-    return SurfaceTarget(surface, m_frame.width(), m_frame.height(), m_wantedScale);
+    return SurfaceTarget(surface, m_width, m_height, m_wantedScale);
+}
+
+ScreenRect SdlBackend::clipToScreen(const ScreenRect& rect) const
+{
+    int width = std::min(m_width, m_screen.width);
+    int height = std::min(m_height, m_screen.height);
+    int left = std::clamp(rect.x, 0, width);
+    int top = std::clamp(rect.y, 0, height);
+    int right = std::clamp(rect.x + std::max(rect.width, 0), 0, width);
+    int bottom = std::clamp(rect.y + std::max(rect.height, 0), 0, height);
+    return ScreenRect { left, top, right - left, bottom - top };
 }
 
 void SdlBackend::present(const PixelView& screen, std::span<const ScreenRect> dirty)
 {
-    m_frame.update(screen, dirty);
+    m_screen = screen;
     SurfaceTarget surface = target();
     std::vector<SDL_Rect> shown;
     shown.reserve(dirty.size());
     for (const auto& rect : dirty) {
-        ScreenRect area = m_frame.clip(rect);
+        ScreenRect area = clipToScreen(rect);
         if (area.width <= 0 || area.height <= 0)
             continue;
-        shown.push_back(surface.draw(m_frame, area));
+        shown.push_back(surface.draw(m_screen, area));
     }
     if (!shown.empty())
         SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
@@ -116,7 +134,8 @@ void SdlBackend::redrawAll()
 {
     SurfaceTarget surface = target();
     surface.clear();
-    surface.draw(m_frame, ScreenRect { 0, 0, m_frame.width(), m_frame.height() });
+    if (m_screen.pixels)
+        surface.draw(m_screen, clipToScreen(ScreenRect { 0, 0, m_width, m_height }));
     SDL_UpdateWindowSurface(m_window.get());
 }
 

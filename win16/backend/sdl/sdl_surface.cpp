@@ -62,7 +62,7 @@ SurfaceTarget::SurfaceTarget(SDL_Surface* surface, int screenWidth, int screenHe
     m_offsetY = std::max(0, (surface->h - screenHeight * m_scale) / 2);
 }
 
-SDL_Rect SurfaceTarget::draw(const Frame& frame, const ScreenRect& area)
+SDL_Rect SurfaceTarget::draw(const PixelView& source, const ScreenRect& area)
 {
     SDL_Rect shown { m_offsetX + area.x * m_scale, m_offsetY + area.y * m_scale,
         area.width * m_scale, area.height * m_scale };
@@ -78,15 +78,14 @@ SDL_Rect SurfaceTarget::draw(const Frame& frame, const ScreenRect& area)
     auto* target = static_cast<Uint8*>(m_surface->pixels) + shown.y * m_surface->pitch
         + shown.x * m_surface->format->BytesPerPixel;
     if (isDirectFormat(m_surface))
-        drawDirect(frame, area, target, m_surface->pitch);
+        drawDirect(source, area, target, m_surface->pitch);
     else
-        drawConverted(frame, area, target);
+        drawConverted(source, area, target);
     return shown;
 }
 
-void SurfaceTarget::drawDirect(const Frame& frame, const ScreenRect& area, Uint8* target, int pitch) const
+void SurfaceTarget::drawDirect(const PixelView& source, const ScreenRect& area, Uint8* target, int pitch) const
 {
-    PixelView source = frame.view();
     size_t rowBytes = static_cast<size_t>(area.width) * m_scale * sizeof(uint32_t);
     for (int y = 0; y < area.height; ++y) {
         const uint32_t* from = source.pixels + static_cast<size_t>(area.y + y) * source.stride + area.x;
@@ -106,13 +105,13 @@ void SurfaceTarget::drawDirect(const Frame& frame, const ScreenRect& area, Uint8
     }
 }
 
-void SurfaceTarget::drawConverted(const Frame& frame, const ScreenRect& area, Uint8* target)
+void SurfaceTarget::drawConverted(const PixelView& source, const ScreenRect& area, Uint8* target)
 {
     int width = area.width * m_scale;
     int height = area.height * m_scale;
     m_scratch.resize(static_cast<size_t>(width) * height);
     int scratchPitch = width * static_cast<int>(sizeof(uint32_t));
-    drawDirect(frame, area, reinterpret_cast<Uint8*>(m_scratch.data()), scratchPitch);
+    drawDirect(source, area, reinterpret_cast<Uint8*>(m_scratch.data()), scratchPitch);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, m_scratch.data(), scratchPitch,
         m_surface->format->format, target, m_surface->pitch);
 }

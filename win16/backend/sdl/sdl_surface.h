@@ -21,17 +21,17 @@ public:
     SurfaceTarget(SDL_Surface* surface, int screenWidth, int screenHeight, int wantedScale);
 
     int scale() const { return m_scale; }
-    // Draws `area` of the frame (already clipped to it); returns the window
-    // rectangle it covered.
-    SDL_Rect draw(const Frame& frame, const ScreenRect& area);
+    // Draws `area` of the screen pixels (already clipped to them); returns
+    // the window rectangle it covered.
+    SDL_Rect draw(const PixelView& source, const ScreenRect& area);
     // Black over the whole surface (the margins of a centred frame).
     void clear();
     // A window point as a screen point, kept on the screen.
     ScreenPoint toScreen(int windowX, int windowY) const;
 
 private:
-    void drawDirect(const Frame& frame, const ScreenRect& area, Uint8* target, int pitch) const;
-    void drawConverted(const Frame& frame, const ScreenRect& area, Uint8* target);
+    void drawDirect(const PixelView& source, const ScreenRect& area, Uint8* target, int pitch) const;
+    void drawConverted(const PixelView& source, const ScreenRect& area, Uint8* target);
 
     SDL_Surface* m_surface;
     int m_screenWidth;
