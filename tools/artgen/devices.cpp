@@ -165,13 +165,17 @@ void drawControlPanel(Canvas& c)
 void drawKeypad(Canvas& c)
 {
     bevel(c, Region(c, rect(0, 0, 31, 31)), kDarkSteel);
-    const char* labels = "123456789*0#";
+    // Digits on grey keys; a red key to clear and a green one to enter.
+    const char* labels = "123456789C0E";
+    const Material clearKey{Red, Red, DarkRed};
+    const Material enterKey{Green, Green, DarkGreen};
     for (int i = 0; i < 12; ++i) {
         const int kx = 4 + (i % 3) * 8;
         const int ky = 2 + (i / 3) * 7;
-        bevel(c, Region(c, rect(kx, ky, kx + 7, ky + 6)), kKey);
+        const Material& m = labels[i] == 'C' ? clearKey : labels[i] == 'E' ? enterKey : kKey;
+        bevel(c, Region(c, rect(kx, ky, kx + 7, ky + 6)), m);
         const char label[2] = {labels[i], '\0'};
-        drawText(c, kx + 2, ky + 1, label, FontFace::Small3x5, Black);
+        drawText(c, kx + 2, ky + 1, label, FontFace::Small3x5, labels[i] == 'C' ? White : Black);
     }
 }
 
