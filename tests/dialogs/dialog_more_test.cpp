@@ -167,6 +167,54 @@ TEST_F(DialogTest, EditUndoesItsLastChange)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+// The screen point of a character position of a single-line field.
+POINT pointOfPosition(int id, int pos)
+{
+    HWND edit = GetDlgItem(session.dialog, id);
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, SendMessage(edit, WM_GETFONT, 0, 0));
+    std::string text = itemText(id);
+    int x = LOWORD(GetTextExtent(dc, text.c_str(), pos));
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    POINT point{static_cast<SHORT>(2 + x), 5};
+    ClientToScreen(edit, &point);
+    return point;
+}
+
+TEST_F(DialogTest, EditSelectionByMouse)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SetDlgItemText(session.dialog, 701, "alpha beta gamma");
+        POINT from = pointOfPosition(701, 1);
+        POINT to = pointOfPosition(701, 4);
+        h.drag(from.x, from.y, to.x, to.y);
+    });
+    h.step([](Harness& h) {
+        DWORD sel = SendDlgItemMessage(session.dialog, 701, EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 1);
+        EXPECT_EQ(HIWORD(sel), 4);
+        POINT far = pointOfPosition(701, 10);
+        h.click(far.x, far.y, win16::backend::MouseButton::Left, win16::backend::ModShift);
+    });
+    h.step([](Harness& h) {
+        DWORD sel = SendDlgItemMessage(session.dialog, 701, EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 1) << "Shift+click keeps the anchor";
+        EXPECT_EQ(HIWORD(sel), 10);
+        POINT word = pointOfPosition(701, 8);
+        h.click(word.x, word.y);
+        h.click(word.x, word.y);
+    });
+    h.step([](Harness& h) {
+        DWORD sel = SendDlgItemMessage(session.dialog, 701, EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 6) << "a double click selects the word";
+        EXPECT_EQ(HIWORD(sel), 11);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 TEST_F(DialogTest, EditNotificationsReachTheDialog)
 {
     Harness h(640, 480);
