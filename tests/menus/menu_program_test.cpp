@@ -20,6 +20,18 @@ protected:
     void TearDown() override { resetProgram(); }
 };
 
+// The middle of the white bar in a window's system-menu box.
+POINT systemBoxCentre(HWND hwnd)
+{
+    POINT client { 0, 0 };
+    ClientToScreen(hwnd, &client);
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    int frame = client.x - window.left;
+    return { static_cast<SHORT>(window.left + frame + GetSystemMetrics(SM_CXSIZE) / 2),
+        static_cast<SHORT>(window.top + frame + (GetSystemMetrics(SM_CYCAPTION) - 2) / 2) };
+}
+
 std::string lastLines(const std::vector<std::string>& lines, size_t count)
 {
     size_t from = lines.size() > count ? lines.size() - count : 0;
@@ -495,7 +507,13 @@ TEST_F(MenuProgram, AltHyphenOpensTheFocusedChildsSystemMenu)
         EXPECT_EQ(lastLines(menuTalk(), 2),
             "INITMENUPOPUP paletteSys index=0 sys=1\n"
             "MENUSELECT 61728 flags=0x2081 menu=paletteSys\n");
+        POINT box = systemBoxCentre(program.palette);
+        EXPECT_EQ(h.pixel(box.x, box.y), RGB(0, 0, 0)) << "the selected box is inverted";
         h.key("escape escape");
+    });
+    h.step([](Harness& h) {
+        POINT box = systemBoxCentre(program.palette);
+        EXPECT_EQ(h.pixel(box.x, box.y), RGB(255, 255, 255)) << "and back to normal";
     });
     runProgram();
 }

@@ -4,8 +4,8 @@
 // WM_INITMENU, WM_INITMENUPOPUP and WM_MENUSELECT (Win16 parameters), and
 // posting the chosen WM_COMMAND or WM_SYSCOMMAND after the menu closes. A
 // double click on the system-menu box sends SC_CLOSE.
-// Known gaps: FIXME: the system-menu box is not drawn inverted while
-// selected; nested pop-ups open at once on hover, with no delay.
+// Known gaps: nested pop-ups open at once on hover, with no delay; the
+// inverted system-menu box is lost if the frame repaints meanwhile.
 #include "win16/user/menu/menu_internal.h"
 
 #include "win16/user/user_internal.h"
@@ -76,17 +76,35 @@ RECT offsetRect(RECT r, POINT by)
 
 enum class TopRow { BarAndSystem, None };
 
-// The system-menu box at the left of the caption, in screen coordinates:
-// the frame is as thick at the top as at the sides.
+// The system-menu box at the left of the caption (less the line under
+// it), in window coordinates: the frame is as thick at the top as at the
+// sides.
+RECT systemBoxInWindow(HWND hwnd)
+{
+    int frame = user::clientOrigin(hwnd).x - user::windowOrigin(hwnd).x;
+    RECT box { static_cast<SHORT>(frame), static_cast<SHORT>(frame),
+        static_cast<SHORT>(frame + GetSystemMetrics(SM_CXSIZE)),
+        static_cast<SHORT>(frame + GetSystemMetrics(SM_CYCAPTION) - 2) };
+    return box;
+}
+
 RECT systemBoxRect(HWND hwnd)
 {
-    POINT window = user::windowOrigin(hwnd);
-    POINT client = user::clientOrigin(hwnd);
-    int frame = client.x - window.x;
-    RECT box { static_cast<SHORT>(window.x + frame), static_cast<SHORT>(window.y + frame),
-        static_cast<SHORT>(window.x + frame + GetSystemMetrics(SM_CXSIZE)),
-        static_cast<SHORT>(window.y + frame + GetSystemMetrics(SM_CYCAPTION) - 1) };
-    return box;
+    return offsetRect(systemBoxInWindow(hwnd), user::windowOrigin(hwnd));
+}
+
+// The selected system-menu box is shown inverted; the frame's own paint
+// puts it back.
+void invertSystemBox(HWND hwnd, bool on)
+{
+    if (!on) {
+        user::redrawFrame(hwnd);
+        return;
+    }
+    RECT box = systemBoxInWindow(hwnd);
+    HDC dc = GetWindowDC(hwnd);
+    InvertRect(dc, &box);
+    ReleaseDC(hwnd, dc);
 }
 
 class Tracker {
@@ -225,9 +243,13 @@ void Tracker::start(HMENU initMenu)
 
 void Tracker::setTopHilite(bool on)
 {
-    if (m_topSelected < 0 || m_top[static_cast<size_t>(m_topSelected)].index < 0)
+    if (m_topSelected < 0)
         return;
     const TopEntry& entry = m_top[static_cast<size_t>(m_topSelected)];
+    if (entry.index < 0) {
+        invertSystemBox(m_owner, on);
+        return;
+    }
     HiliteMenuItem(m_owner, m_bar, static_cast<UINT>(entry.index),
         MF_BYPOSITION | (on ? MF_HILITE : MF_UNHILITE));
 }
@@ -289,7 +311,8 @@ void Tracker::openSelected(bool selectFirst)
         POINT origin = user::windowOrigin(m_owner);
         if (entry.index < 0) {
             RECT box = systemBoxRect(m_owner);
-            openPopup(m_system, { box.left, box.bottom }, -1, 0, true, selectFirst);
+            openPopup(m_system, { box.left, static_cast<SHORT>(box.bottom + 1) }, -1, 0, true,
+                selectFirst);
             return;
         }
         const MenuItem* item = itemAt(entry.menu, entry.index);
