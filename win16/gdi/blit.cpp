@@ -92,17 +92,22 @@ BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
                   box.bottom + source.offsetY});
     RowConverter converter = converterFor(dest, destSurface, source);
     bool withPattern = ropUsesPattern(r);
+    if (!withPattern && converter.identity()) {
+        bool done = true;
+        forEachClipBox(dest, box, [&](const Box& part) {
+            done = done && applyRopBox(r, destSurface.row(part.top) + part.left, destSurface.stride,
+                                       source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
+                                       source.surface.stride, part.width(), part.height());
+        });
+        if (done)
+            return TRUE;
+    }
     RealizedBrush brush;
     if (withPattern)
         brush = realizeBrush(currentBrush(dest), dest, destSurface.mono);
     ensureRows(s, box.width());
-    bool direct = !withPattern && converter.identity();
     forEachClipBox(dest, box, [&](const Box& part) {
         int n = part.width();
-        if (direct && applyRopBox(r, destSurface.row(part.top) + part.left, destSurface.stride,
-                                  source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
-                                  source.surface.stride, n, part.height()))
-            return;
         for (int y = part.top; y < part.bottom; ++y) {
             const uint32_t* row = source.surface.row(y + source.offsetY) + part.left + source.offsetX;
             const uint32_t* src = converter.convert(row, n, s.sourceRow.data());

@@ -55,10 +55,11 @@ HDC makeDc(GdiState& s, DcKind kind)
     Dc& d = *dc(s, handle);
     d.owner = &s;
     d.kind = kind;
-    d.attrs = DcAttributes {};
+    d.attrs.reset();
     d.saved.clear();
     d.originX = d.originY = 0;
-    d.visible.clear();
+    if (kind == DcKind::Screen)
+        d.visible.clear();
     d.effectiveValid = false;
     selectInto(s, handle, s.stock[BLACK_PEN], d.attrs.pen);
     selectInto(s, handle, s.stock[WHITE_BRUSH], d.attrs.brush);

@@ -54,8 +54,8 @@ struct RegionObject {
 
 enum class DcKind { Memory, Screen };
 
-// What SaveDC keeps.
-struct DcAttributes {
+// What SaveDC keeps: plain values, and the clip region.
+struct DcValues {
     COLORREF textColor = 0;
     COLORREF bkColor = 0x00FFFFFF;
     int bkMode = OPAQUE;
@@ -71,7 +71,17 @@ struct DcAttributes {
     int windowOrgX = 0, windowOrgY = 0;
     int viewportOrgX = 0, viewportOrgY = 0;
     bool hasClip = false;
+};
+
+struct DcAttributes : DcValues {
     Region clip; // device coordinates
+
+    // Back to the defaults without remaking the region.
+    void reset()
+    {
+        static_cast<DcValues&>(*this) = DcValues {};
+        clip.clear();
+    }
 };
 
 struct GdiState;
