@@ -84,8 +84,8 @@ std::string blockTableMarkdown(const std::vector<BlockEntry>& blocks)
         "girders and walls.\n\n"
         "`gallery/sheet.png` shows the sheet, `gallery/examples.png` a few models\n"
         "built from joined and layered pieces. This file, the sheet, its mask,\n"
-        "the icon and the logos are written by `tools/artgen`: build the target\n"
-        "`art_update` to rewrite them and `art_gallery` for the pictures.\n\n"
+        "the icon, the logos and the gallery pictures are written by\n"
+        "`tools/artgen`: build the target `art_update` to rewrite them all.\n\n"
         "| Row | Column | Code | Block |\n"
         "|---:|---:|:---:|---|\n";
     for (const BlockEntry& b : blocks) {
