@@ -215,6 +215,34 @@ TEST_F(DialogTest, EditSelectionByMouse)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+TEST_F(DialogTest, MultiLineFieldWithoutVerticalScrollingTakesWhatShows)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        SetFocus(GetDlgItem(session.dialog, 213));
+        h.type("a");
+        h.key("enter");
+        h.type("b");
+        h.key("enter");
+        h.type("c");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(213), "a\r\nbc") << "a third line does not fit; the c does";
+        SetFocus(GetDlgItem(session.dialog, 214));
+        h.type("a");
+        h.key("enter");
+        h.type("b");
+        h.key("enter");
+        h.type("c");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(214), "a\r\nb\r\nc") << "ES_AUTOVSCROLL scrolls instead";
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 214, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_COMBOS), IDCANCEL);
+}
+
 TEST_F(DialogTest, EditNotificationsReachTheDialog)
 {
     Harness h(640, 480);

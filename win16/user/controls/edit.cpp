@@ -282,10 +282,18 @@ void mirrorTitle(HWND edit, const EditRecord& record)
     DefWindowProc(edit, WM_SETTEXT, 0, lParamFromText(record.buffer.text().c_str()));
 }
 
-// A single-line field without ES_AUTOHSCROLL takes no more than fits.
-bool fitsWidth(HWND edit, const EditRecord& record)
+// A field that may not scroll takes no more than it shows: a single-line
+// field without ES_AUTOHSCROLL no more than its width, a multi-line field
+// without ES_AUTOVSCROLL or a vertical scroll bar no more lines than fit.
+bool fits(HWND edit, const EditRecord& record)
 {
-    if (isMulti(edit) || (styleOf(edit) & ES_AUTOHSCROLL))
+    LONG style = styleOf(edit);
+    if (isMulti(edit)) {
+        if (style & (ES_AUTOVSCROLL | WS_VSCROLL))
+            return true;
+        return static_cast<int>(record.buffer.lines().size()) <= visibleLines(edit, record);
+    }
+    if (style & ES_AUTOHSCROLL)
         return true;
     RECT rect = formatRect(edit);
     return record.buffer.xOf(record.buffer.text().size()) <= rect.right - rect.left;
@@ -313,7 +321,7 @@ void userReplace(HWND edit, std::string_view text)
     bool changed = record.buffer.replaceSelection(applyCase(edit, text));
     if (changed)
         record.undo = before;
-    if (changed && !fitsWidth(edit, record)) {
+    if (changed && !fits(edit, record)) {
         record.buffer = before;
         changed = false;
     }
