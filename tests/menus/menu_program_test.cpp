@@ -4,6 +4,9 @@
 // menu; removing the bar; the look of an open menu.
 #include "menu_program.h"
 
+#include "win16/layer.h"
+#include "win16/user/menu/menu_state.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -530,6 +533,31 @@ TEST_F(MenuProgram, GreyedTitleDoesNotOpen)
         EXPECT_EQ(popupWindowOf(editMenu()), 0);
         EXPECT_EQ(lastLines(menuTalk(), 1), "MENUSELECT Edit flags=0x0091 menu=bar\n");
         h.key("escape");
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, SystemMenusOfDestroyedWindowsAreFreed)
+{
+    Harness h(640, 480);
+    h.step([](Harness&) {
+        HMENU first = 0;
+        for (int i = 0; i < 5; ++i) {
+            HWND hwnd = CreateWindow("MenuTestPalette", "Passing", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                10, 10, 100, 80, 0, 0, win16::kModuleInstance, nullptr);
+            HMENU sys = GetSystemMenu(hwnd, FALSE);
+            ASSERT_NE(sys, 0);
+            EXPECT_EQ(GetSystemMenu(hwnd, FALSE), sys) << "one copy per window";
+            first = first ? first : sys;
+            DestroyWindow(hwnd);
+        }
+        EXPECT_LE(win16::menu::menuState().systemMenuOwners.size(), 1u);
+        HWND fresh = CreateWindow("MenuTestPalette", "Fresh", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+            10, 10, 100, 80, 0, 0, win16::kModuleInstance, nullptr);
+        HMENU sys = GetSystemMenu(fresh, FALSE);
+        EXPECT_EQ(GetMenuItemCount(sys), 7) << "a whole new copy, even on a used handle";
+        EXPECT_EQ(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        DestroyWindow(fresh);
     });
     runProgram();
 }

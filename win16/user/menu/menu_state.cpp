@@ -58,6 +58,7 @@ void MenuState::destroy(HMENU handle)
         return;
     // Take the record out first so a malformed cycle cannot recurse forever.
     std::unique_ptr<Menu> owned = std::move(m_menus[handle - kMenuBase]);
+    systemMenuOwners.erase(handle);
     for (const MenuItem& item : owned->items) {
         if (item.isPopup())
             destroy(item.popup());

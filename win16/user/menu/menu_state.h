@@ -79,6 +79,8 @@ public:
     std::map<HWND, PopupView> popups;
     // The USER core has this context's menu hooks.
     bool hooksInstalled = false;
+    // Each window's system menu, by menu, with the window it was made for.
+    std::map<HMENU, HWND> systemMenuOwners;
 
 private:
     static constexpr HANDLE kMenuBase = 0x6000;

@@ -1,12 +1,14 @@
 // Menus: the system menu of a window with WS_SYSMENU.
-// Each window gets its own copy on first use, kept as a window property so
-// that it goes with the window. Items are greyed by the window's state when
-// the menu opens. Known gaps: no "Switch To..." item; FIXME: the copy of a
-// destroyed window is not freed.
+// Each window gets its own copy on first use, named by a window property
+// so that a new window on an old handle does not inherit it; copies whose
+// window is gone are freed when the next copy is made. Items are greyed by
+// the window's state when the menu opens. Known gaps: no "Switch To..."
+// item.
 #include "win16/user/menu/menu_hooks.h"
 #include "win16/user/menu/menu_internal.h"
 
 #include <span>
+#include <vector>
 
 namespace win16::menu {
 
@@ -47,6 +49,19 @@ HMENU makeSystemMenu(bool child)
     return handle;
 }
 
+// Frees the copies of windows that are gone (or whose handle now names
+// another window, which lacks the property).
+void freeOrphans()
+{
+    std::vector<HMENU> orphans;
+    for (const auto& [menu, owner] : menuState().systemMenuOwners) {
+        if (!IsWindow(owner) || GetProp(owner, kSystemMenuProp) != menu)
+            orphans.push_back(menu);
+    }
+    for (HMENU menu : orphans)
+        menuState().destroy(menu);
+}
+
 void greyUnless(HMENU menu, UINT command, bool enabled)
 {
     EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
@@ -84,14 +99,18 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
         }
         return 0;
     }
-    if (current && menuState().find(current))
+    auto& owners = menuState().systemMenuOwners;
+    auto known = owners.find(current);
+    if (current && known != owners.end() && known->second == hwnd)
         return current;
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
         return 0;
+    freeOrphans();
     bool child = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0;
     HMENU made = makeSystemMenu(child);
     if (made) {
         SetProp(hwnd, kSystemMenuProp, made);
+        menuState().systemMenuOwners[made] = hwnd;
         refreshSystemMenu(hwnd, made);
     }
     return made;
