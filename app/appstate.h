@@ -45,3 +45,32 @@ typedef struct tagAPPSTATE {
 } APPSTATE;
 
 extern APPSTATE AppState;
+
+#define TEXT_SIZE 128
+#define MESSAGE_SIZE 512
+
+// ---- start-up, settings and shared services (winmain.cpp, settings.cpp, services.cpp)
+void registerClasses(HINSTANCE hInstance);
+int initApplication(HINSTANCE hInstance);
+int readBoolSetting(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR iniFile);
+int saveWindowSettings(HWND hwnd);
+int readSettings(void);
+void setTitle(LPCSTR path);
+WORD setModified(SHORT value);
+int showMessage(UINT id, UINT style);
+int loadFilterString(HINSTANCE hInstance, UINT id, LPSTR buffer, int size);
+
+// ---- the Workplace window (workplace.cpp)
+LRESULT CALLBACK MAINWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- document commands (document.cpp)
+int querySaveChanges(void);
+void newModel(void);
+void openModel(void);
+void loadModelFile(LPCSTR path);
+void saveModel(void);
+void saveModelAs(void);
+int showOpenDialog(HINSTANCE hInstance, HWND owner, LPSTR file, LPSTR directory, int size,
+                   LPCSTR title, LPCSTR defaultExtension, LPCSTR filter, int filterIndex);
+int showSaveDialog(HINSTANCE hInstance, HWND owner, LPSTR file, LPSTR directory, int size,
+                   LPCSTR title, LPCSTR defaultExtension, LPCSTR filter, int filterIndex);

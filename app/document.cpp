@@ -1,0 +1,206 @@
+// Document commands: New, Open, Save, Save As, the reload behind Revert, the
+// save question and the file dialogs.
+#include "appstate.h"
+
+#include "modelfile.h"
+#include "resource.h"
+
+#include <cstring>
+
+#define DEFAULT_EXTENSION "tmf"
+
+int querySaveChanges(void)
+{
+    if (!setModified(-1))
+        return 1;
+    switch (showMessage(IDS_SAVECHANGES, MB_ICONQUESTION | MB_YESNOCANCEL)) {
+    case IDYES:
+        saveModel();
+        return setModified(-1) ? 0 : 1;
+    case IDNO:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void newModel(void)
+{
+    setTitle(NULL);
+    clearModel();
+    InvalidateRect(AppState.hwndWorkplace, NULL, TRUE);
+    AppState.modelPath[0] = '\0';
+    AppState.wasTruncated = 0;
+    setModified(0);
+}
+
+static void loadDialogTexts(UINT titleId, LPSTR title, LPSTR filter)
+{
+    LoadString(AppState.hInstance, titleId, title, TEXT_SIZE);
+    loadFilterString(AppState.hInstance, IDS_FILTER, filter, TEXT_SIZE);
+}
+
+void openModel(void)
+{
+    char path[PATH_SIZE];
+    char title[TEXT_SIZE];
+    char filter[TEXT_SIZE];
+
+    loadDialogTexts(IDS_OPENTITLE, title, filter);
+    AppState.inputArmed = 0;
+    if (!showOpenDialog(AppState.hInstance, AppState.hwndWorkplace, path, AppState.lastDirectory,
+                        PATH_SIZE, title, DEFAULT_EXTENSION, filter, 0))
+        return;
+    loadModelFile(path);
+}
+
+// The path may be modelPath itself (Revert), so it is copied before use.
+void loadModelFile(LPCSTR path)
+{
+    char chosen[PATH_SIZE];
+    int probe;
+
+    lstrcpyn(chosen, path, sizeof(chosen));
+    probe = probeModelFile(chosen);
+    if (probe == -2) {
+        showMessage(IDS_NOTMODEL, MB_ICONEXCLAMATION);
+        return;
+    }
+    if (probe == -1)
+        showMessage(IDS_TRUNCATED, MB_ICONINFORMATION);
+    if (!readModelFile(chosen)) {
+        showMessage(IDS_READERROR, MB_ICONSTOP);
+        return;
+    }
+    lstrcpyn(AppState.modelPath, chosen, PATH_SIZE);
+    AppState.wasTruncated = (WORD)(probe == -1);
+    setTitle(AppState.modelPath);
+    InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);
+    setModified(0);
+}
+
+void saveModel(void)
+{
+    if (AppState.modelPath[0] == '\0') {
+        saveModelAs();
+        return;
+    }
+    if (AppState.wasTruncated && showMessage(IDS_TRUNCATESAVE, MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return;
+    if (!writeModelFile(AppState.modelPath)) {
+        showMessage(IDS_WRITEERROR, MB_ICONSTOP);
+        return;
+    }
+    setModified(0);
+    AppState.wasTruncated = 0;
+}
+
+void saveModelAs(void)
+{
+    char path[PATH_SIZE];
+    char title[TEXT_SIZE];
+    char filter[TEXT_SIZE];
+
+    loadDialogTexts(IDS_SAVEASTITLE, title, filter);
+    AppState.inputArmed = 0;
+    if (!showSaveDialog(AppState.hInstance, AppState.hwndWorkplace, path, AppState.lastDirectory,
+                        PATH_SIZE, title, DEFAULT_EXTENSION, filter, 0))
+        return;
+    if (fileExists(path) && showMessage(IDS_OVERWRITE, MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return;
+    if (!writeModelFile(path)) {
+        showMessage(IDS_WRITEERROR, MB_ICONSTOP);
+        return;
+    }
+    lstrcpyn(AppState.modelPath, path, PATH_SIZE);
+    AppState.wasTruncated = 0;
+    setTitle(AppState.modelPath);
+    InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);
+    setModified(0);
+}
+
+// ---- the file dialogs ------------------------------------------------------
+
+typedef BOOL(WINAPI* FILEDIALOG)(OPENFILENAME*);
+
+// Drive letter, colon, backslash, path.
+static void currentDirectory(LPSTR buffer, int size)
+{
+    if (!_getcwd(buffer, size))
+        buffer[0] = '\0';
+}
+
+// 1 for A: or a:, as _chdrive counts.
+static int driveNumber(char letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        return letter - 'a' + 1;
+    return letter - 'A' + 1;
+}
+
+static void changeDirectory(LPCSTR directory)
+{
+    if (directory[0] == '\0')
+        return;
+    if (directory[1] == ':')
+        _chdrive(driveNumber(directory[0]));
+    _chdir(directory);
+}
+
+static void fillFileRecord(OPENFILENAME* ofn, HINSTANCE hInstance, HWND owner, LPSTR file,
+                           int size, LPCSTR title, LPCSTR defaultExtension, LPCSTR filter,
+                           int filterIndex)
+{
+    memset(ofn, 0, sizeof(*ofn));
+    ofn->lStructSize = OPENFILENAME_SIZE_WIN16;
+    ofn->hwndOwner = owner;
+    ofn->hInstance = hInstance;
+    ofn->lpstrFilter = (filter && filter[0]) ? filter : NULL;
+    ofn->nFilterIndex = filterIndex ? (DWORD)(filterIndex + 1) : 0;
+    // The dialog opens on the pattern, never on the current file's name.
+    lstrcpyn(file, "*.", size);
+    lstrcpyn(file + lstrlen(file), defaultExtension ? defaultExtension : "", size - lstrlen(file));
+    ofn->lpstrFile = file;
+    ofn->nMaxFile = (DWORD)size;
+    ofn->lpstrTitle = title ? title : "";
+    ofn->lpstrDefExt = defaultExtension ? defaultExtension : "";
+}
+
+// The program's current drive and directory are the same afterwards; the
+// directory buffer follows the folder of the chosen file.
+static int runFileDialog(FILEDIALOG dialog, DWORD flags, HINSTANCE hInstance, HWND owner,
+                         LPSTR file, LPSTR directory, int size, LPCSTR title,
+                         LPCSTR defaultExtension, LPCSTR filter, int filterIndex)
+{
+    char saved[PATH_SIZE];
+    OPENFILENAME ofn;
+
+    currentDirectory(saved, sizeof(saved));
+    changeDirectory(directory);
+    fillFileRecord(&ofn, hInstance, owner, file, size, title, defaultExtension, filter, filterIndex);
+    ofn.Flags = flags;
+    if (!dialog(&ofn)) {
+        changeDirectory(saved);
+        return 0;
+    }
+    // A folder too long for the buffer leaves the old one.
+    _getcwd(directory, size);
+    changeDirectory(saved);
+    AnsiLower(directory);
+    return 1;
+}
+
+int showOpenDialog(HINSTANCE hInstance, HWND owner, LPSTR file, LPSTR directory, int size,
+                   LPCSTR title, LPCSTR defaultExtension, LPCSTR filter, int filterIndex)
+{
+    return runFileDialog(GetOpenFileName, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                         hInstance, owner, file, directory, size, title, defaultExtension, filter,
+                         filterIndex);
+}
+
+int showSaveDialog(HINSTANCE hInstance, HWND owner, LPSTR file, LPSTR directory, int size,
+                   LPCSTR title, LPCSTR defaultExtension, LPCSTR filter, int filterIndex)
+{
+    return runFileDialog(GetSaveFileName, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, hInstance, owner,
+                         file, directory, size, title, defaultExtension, filter, filterIndex);
+}

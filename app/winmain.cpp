@@ -1,0 +1,123 @@
+// Entry: the single-instance test, class registration, start-up and the message loop.
+#include "appstate.h"
+
+#include "blockbox.h"
+#include "modelfile.h"
+#include "resource.h"
+
+#include <cstring>
+
+#if TILEWRIGHT_HAVE_KIT
+#include "kit/kit.h"
+#endif
+
+static const char workplaceClass[] = "Tilewright";
+
+void registerClasses(HINSTANCE hInstance)
+{
+    WNDCLASS wc;
+
+    memset(&wc, 0, sizeof(wc));
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_BYTEALIGNCLIENT;
+    wc.lpfnWndProc = MAINWNDPROC;
+    wc.hInstance = hInstance;
+    wc.hIcon = LoadIcon(hInstance, MAKEINTRESOURCE(IDI_TILEWRIGHT));
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(BLACK_BRUSH);
+    wc.lpszClassName = workplaceClass;
+    RegisterClass(&wc);
+    registerBlockBoxClass(hInstance);
+#if TILEWRIGHT_HAVE_KIT
+    RegisterKitClasses(hInstance);
+#endif
+}
+
+// The settings file and the help command both come from the module path.
+static void buildModulePaths(void)
+{
+    char directory[PATH_SIZE];
+    char format[TEXT_SIZE];
+    LPSTR cut;
+
+    GetModuleFileName(AppState.hInstance, AppState.iniPath, PATH_SIZE);
+    lstrcpyn(directory, AppState.iniPath, sizeof(directory));
+    cut = strrchr(directory, '\\');
+    if (cut)
+        *cut = '\0';
+    LoadString(AppState.hInstance, IDS_HELPCOMMAND, format, sizeof(format));
+    wsprintfn(AppState.helpCommand, PATH_SIZE, format, directory);
+    cut = strrchr(AppState.iniPath, '.');
+    if (cut)
+        *cut = '\0';
+    if (lstrlen(AppState.iniPath) + 4 < PATH_SIZE)
+        lstrcat(AppState.iniPath, ".ini");
+}
+
+static HWND createWorkplace(HINSTANCE hInstance)
+{
+    return CreateWindow(workplaceClass, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 2, 2,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 0, AppState.hMenu, hInstance, NULL);
+}
+
+int initApplication(HINSTANCE hInstance)
+{
+    char caption[TEXT_SIZE];
+
+    AppState.hInstance = hInstance;
+    AppState.hAccel = LoadAccelerators(hInstance, MAKEINTRESOURCE(IDA_TILEWRIGHT));
+    AppState.hMenu = LoadMenu(hInstance, MAKEINTRESOURCE(IDM_TILEWRIGHT));
+    AppState.hwndWorkplace = createWorkplace(hInstance);
+    if (!AppState.hwndWorkplace)
+        return 0;
+    setTitle(NULL);
+    LoadString(hInstance, IDS_BLOCKBOX, caption, sizeof(caption));
+    AppState.hwndBlockBox = createBlockBox(hInstance, AppState.hwndWorkplace, caption, -1, 0);
+    if (!AppState.hwndBlockBox)
+        return 0;
+    if (!allocateModel((SHORT)GetSystemMetrics(SM_CXSCREEN), (SHORT)GetSystemMetrics(SM_CYSCREEN)))
+        return 0;
+    AppState.sheetBitmap = LoadBitmap(hInstance, MAKEINTRESOURCE(IDB_BLOCKSHEET));
+    AppState.maskBitmap = LoadBitmap(hInstance, MAKEINTRESOURCE(IDB_BLOCKMASK));
+    loadBlockBoxBitmap(hInstance, IDB_BLOCKSHEET);
+    SetFocus(AppState.hwndWorkplace);
+    buildModulePaths();
+    readSettings();
+    if (AppState.loadStartupFile && fileExists(AppState.startupFile))
+        loadModelFile(AppState.startupFile);
+    return 1;
+}
+
+// A second copy only raises the first one.
+static BOOL raiseRunningCopy(HINSTANCE hPrevInstance)
+{
+    HWND running;
+
+    if (!hPrevInstance && !FindWindow(workplaceClass, NULL))
+        return FALSE;
+    running = FindWindow(workplaceClass, NULL);
+    if (running)
+        BringWindowToTop(running);
+    return TRUE;
+}
+
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
+{
+    MSG msg;
+
+    (void)lpCmdLine;
+    (void)nCmdShow;
+    if (raiseRunningCopy(hPrevInstance))
+        return 0;
+    registerClasses(hInstance);
+    if (!initApplication(hInstance)) {
+        showMessage(IDS_INITERROR, MB_ICONSTOP);
+        return 0;
+    }
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if (!TranslateAccelerator(AppState.hwndWorkplace, AppState.hAccel, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    return 0;
+}
