@@ -33,6 +33,11 @@ TEST_F(DialogTest, ListBoxSortsSelectsAndNotifies)
         SendDlgItemMessage(session.dialog, 201, LB_SETITEMDATA, 3, 0x12345678);
         EXPECT_EQ(SendDlgItemMessage(session.dialog, 201, LB_GETITEMDATA, 3, 0), 0x12345678);
         EXPECT_EQ(focusedId(), 201) << "the list is the first tab stop";
+        RECT client;
+        GetClientRect(GetDlgItem(session.dialog, 201), &client);
+        LRESULT itemHeight = SendDlgItemMessage(session.dialog, 201, LB_GETITEMHEIGHT, 0, 0);
+        EXPECT_EQ(client.bottom % itemHeight, 0) << "whole items only: " << client.bottom;
+        EXPECT_GT(client.bottom, 60 * 13 / 8 - 2 - itemHeight) << "shortened by less than an item";
         h.key("down down");
     });
     h.step([](Harness& h) {

@@ -4,9 +4,9 @@
 // messages. Also the drop-down list of a COMBOBOX (class ComboLBox), which
 // notifies the combo box instead of its parent.
 //
-// Gaps: FIXME: no multiple or extended selection, no owner-draw, no
-// multi-column lists, no LB_DIR, no tab stops; LBS_NOINTEGRALHEIGHT is the
-// only height kept (lists are never shortened to whole items).
+// Lists show whole items only (shortened to them) unless
+// LBS_NOINTEGRALHEIGHT. Gaps: FIXME: no multiple or extended selection, no
+// owner-draw, no multi-column lists, no LB_DIR, no tab stops.
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
 #include "win16/user/controls/list_model.h"
@@ -78,6 +78,24 @@ void changed(HWND list)
     updateScrollBar(list, record);
     if (!(styleOf(list) & LBS_NOREDRAW))
         InvalidateRect(list, nullptr, TRUE);
+}
+
+// Unless LBS_NOINTEGRALHEIGHT, a list box shows only whole items: it is
+// made shorter to the last whole one.
+void keepIntegralHeight(HWND list)
+{
+    if (styleOf(list) & LBS_NOINTEGRALHEIGHT)
+        return;
+    RECT client;
+    GetClientRect(list, &client);
+    int itemHeight = recordFor(list).itemHeight;
+    int extra = client.bottom % itemHeight;
+    if (extra == 0 || client.bottom <= itemHeight)
+        return;
+    RECT window;
+    GetWindowRect(list, &window);
+    SetWindowPos(list, 0, 0, 0, window.right - window.left, window.bottom - window.top - extra,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void measureFont(HWND list)
@@ -419,6 +437,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND list, UINT message, WPARAM wParam, LPARAM l
         recordFor(list).model = ListModel((styleOf(list) & LBS_SORT) ? Order::Sorted : Order::AsAdded);
         recordFor(list).wantsScrollBar = (styleOf(list) & WS_VSCROLL) != 0;
         measureFont(list);
+        keepIntegralHeight(list);
         updateScrollBar(list, recordFor(list));
         return 0;
     case WM_PAINT:
@@ -427,11 +446,13 @@ LRESULT CALLBACK ListBoxWndProc(HWND list, UINT message, WPARAM wParam, LPARAM l
     case WM_ERASEBKGND:
         return 1;
     case WM_SIZE:
+        keepIntegralHeight(list);
         changed(list);
         return 0;
     case WM_SETFONT:
         setControlFont(list, wParam);
         measureFont(list);
+        keepIntegralHeight(list);
         if (LOWORD(lParam))
             changed(list);
         return 0;
