@@ -2,8 +2,11 @@
 // extents, TextOut and DrawText.
 #include "gdi_fixture.h"
 
+#include "win16/gdi/fonts.h"
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -265,6 +268,35 @@ TEST_F(GdiTest, DrawTextClipsToItsRectangleUnlessNoClip)
     fill(RGB(255, 255, 255));
     DrawText(m_dc, "WWW", -1, &r, DT_SINGLELINE | DT_NOCLIP);
     EXPECT_GT(inkBox(m_dc, kWidth, kHeight, RGB(0, 0, 255)).right, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GdiTest, BaselineAlignmentPutsTheAscentAboveY)
+{
+    TEXTMETRIC tm {};
+    GetTextMetrics(m_dc, &tm);
+    SetBkColor(m_dc, RGB(0, 0, 255));
+    SetTextAlign(m_dc, TA_BASELINE | TA_RIGHT);
+    TextOut(m_dc, 30, 20, "x", 1);
+    int width = LOWORD(GetTextExtent(m_dc, "x", 1));
+    RECT box = inkBox(m_dc, kWidth, kHeight, RGB(0, 0, 255));
+    EXPECT_EQ(box.top, 20 - tm.tmAscent);
+    EXPECT_EQ(box.right, 30);
+    EXPECT_EQ(box.left, 30 - width);
+}
+
+TEST(FontFiles, MalformedFilesAreRefused)
+{
+    const std::vector<win16::gdi::FontFace>& faces = win16::gdi::fontFaces();
+    ASSERT_GE(faces.size(), 7u);
+    std::vector<uint8_t> header = {'T', 'W', 'F', '1', 3, 'A', 'b', 'c'};
+    win16::gdi::FontFace face;
+    EXPECT_FALSE(win16::gdi::parseFontFace(header, face)) << "cut after the name";
+    std::vector<uint8_t> wrong = {'X', 'W', 'F', '1'};
+    EXPECT_FALSE(win16::gdi::parseFontFace(wrong, face));
 }
 
 } // namespace

@@ -8,13 +8,16 @@
 
 namespace win16::gdi {
 
+// Stock objects are never deleted, so their selections are not counted.
 void holdObject(GdiState& s, HGDIOBJ object, HDC owner)
 {
     if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
         return;
     HandleEntry& e = s.handles[object - kFirstHandle];
+    if (e.stock)
+        return;
     ++e.selectCount;
-    if (e.kind == Kind::Bitmap && !e.stock)
+    if (e.kind == Kind::Bitmap)
         s.bitmaps[e.index].selectedInto = owner;
 }
 
@@ -23,9 +26,10 @@ void dropObject(GdiState& s, HGDIOBJ object)
     if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
         return;
     HandleEntry& e = s.handles[object - kFirstHandle];
-    if (e.selectCount > 0)
-        --e.selectCount;
-    if (e.kind == Kind::Bitmap && !e.stock && e.selectCount == 0)
+    if (e.stock || e.selectCount == 0)
+        return;
+    --e.selectCount;
+    if (e.kind == Kind::Bitmap && e.selectCount == 0)
         s.bitmaps[e.index].selectedInto = 0;
 }
 
@@ -61,11 +65,11 @@ HDC makeDc(GdiState& s, DcKind kind)
     if (kind == DcKind::Screen)
         d.visible.clear();
     d.effectiveValid = false;
-    selectInto(s, handle, s.stock[BLACK_PEN], d.attrs.pen);
-    selectInto(s, handle, s.stock[WHITE_BRUSH], d.attrs.brush);
-    selectInto(s, handle, s.stock[SYSTEM_FONT], d.attrs.font);
-    if (kind == DcKind::Memory)
-        selectInto(s, handle, s.defaultBitmap, d.attrs.bitmap);
+    // Stock objects need no selection count.
+    d.attrs.pen = s.stock[BLACK_PEN];
+    d.attrs.brush = s.stock[WHITE_BRUSH];
+    d.attrs.font = s.stock[SYSTEM_FONT];
+    d.attrs.bitmap = kind == DcKind::Memory ? s.defaultBitmap : 0;
     return handle;
 }
 

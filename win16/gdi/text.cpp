@@ -87,7 +87,7 @@ std::string_view textOf(LPCSTR text, int count)
     return std::string_view(text, size_t(count));
 }
 
-// Draws a run at the logical point by the DC's alignment; returns its width.
+// Draws a run at the logical point by the DC's alignment.
 void outputText(Dc& d, int x, int y, std::string_view text, const int* widths, const Box* limit)
 {
     const Font& font = currentFont(d);

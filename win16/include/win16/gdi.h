@@ -7,7 +7,14 @@
 // DrawFocusRect, DrawText and LoadBitmap.
 //
 // Only the MM_TEXT mapping mode exists: logical units are pixels, moved by
-// the window and viewport origins.
+// the window and viewport origins. Surfaces are 32-bit 0x00RRGGBB (the
+// screen and colour bitmaps) or monochrome.
+//
+// Known gaps: no palettes; StretchBlt takes the nearest pixel in every
+// stretch mode; hatch gaps are always opaque; the fonts are the built-in
+// bitmap faces (System, MS Sans Serif, Courier) with no italic, escapement
+// or simulated bold; DIBs are uncompressed and DIB_PAL_COLORS is read as
+// RGB; LoadBitmap has no predefined OBM_ bitmaps.
 #pragma once
 
 #include "types.h"
