@@ -25,6 +25,9 @@ struct ListRecord {
     bool tracking = false; // mouse held since a press in the list
     HWND notify = 0;       // where notifications go (0: the parent)
     bool wantsScrollBar = false; // made with WS_VSCROLL: shown when needed
+    int askedHeight = 0;   // the window height asked for
+    int shortenedTo = 0;   // the height it was given for whole items
+    bool shortening = false;
 };
 
 LONG styleOf(HWND list)
@@ -82,20 +85,29 @@ void changed(HWND list)
 
 // Unless LBS_NOINTEGRALHEIGHT, a list box shows only whole items: it is
 // made shorter to the last whole one.
+// The height asked for (at creation or by a resize from outside) is kept,
+// so that a later font takes its whole items from it again.
 void keepIntegralHeight(HWND list)
 {
-    if (styleOf(list) & LBS_NOINTEGRALHEIGHT)
-        return;
-    RECT client;
-    GetClientRect(list, &client);
-    int itemHeight = recordFor(list).itemHeight;
-    int extra = client.bottom % itemHeight;
-    if (extra == 0 || client.bottom <= itemHeight)
+    ListRecord& record = recordFor(list);
+    if ((styleOf(list) & LBS_NOINTEGRALHEIGHT) || record.shortening)
         return;
     RECT window;
     GetWindowRect(list, &window);
-    SetWindowPos(list, 0, 0, 0, window.right - window.left, window.bottom - window.top - extra,
+    RECT client;
+    GetClientRect(list, &client);
+    int frame = (window.bottom - window.top) - client.bottom;
+    if (record.askedHeight == 0 || window.bottom - window.top != record.shortenedTo)
+        record.askedHeight = window.bottom - window.top;
+    int room = record.askedHeight - frame;
+    int whole = room <= record.itemHeight ? room : room - room % record.itemHeight;
+    record.shortenedTo = whole + frame;
+    if (record.shortenedTo == window.bottom - window.top)
+        return;
+    record.shortening = true;
+    SetWindowPos(list, 0, 0, 0, window.right - window.left, record.shortenedTo,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    recordFor(list).shortening = false;
 }
 
 void measureFont(HWND list)
