@@ -148,6 +148,30 @@ TEST_F(FrameTest, DraggingTheCaptionMovesTheWindow)
     EXPECT_EQ(r.right - r.left, 200);
 }
 
+TEST_F(FrameTest, DraggingTheThickFrameCornerSizesTheWindow)
+{
+    HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100);
+    pump();
+    log().clear();
+    inject(EventType::MouseDown, 248, 148);
+    inject(EventType::MouseMove, 298, 178);
+    inject(EventType::MouseUp, 298, 178);
+    pump();
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 50);
+    EXPECT_EQ(r.right, 300);
+    EXPECT_EQ(r.bottom, 180);
+    const Logged* size = nullptr;
+    for (auto& e : log()) {
+        if (e.hwnd == hwnd && e.message == WM_SIZE)
+            size = &e;
+    }
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(LOWORD(size->lParam), 250 - 8);
+    EXPECT_EQ(HIWORD(size->lParam), 130 - 27);
+}
+
 TEST_F(FrameTest, MaximizeBoxMaximizesAndDoubleClickRestores)
 {
     HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100);
