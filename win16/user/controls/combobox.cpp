@@ -431,6 +431,7 @@ void createParts(HWND combo, LPARAM lParam)
     record.listHeight = std::max(record.fieldHeight, height - record.fieldHeight);
     LONG style = GetWindowLong(combo, GWL_STYLE);
     DWORD sort = (style & CBS_SORT) ? LBS_SORT : 0;
+    sort |= (style & CBS_NOINTEGRALHEIGHT) ? LBS_NOINTEGRALHEIGHT : 0;
     DWORD scroll = static_cast<DWORD>(recordFor(combo).listScroll);
     HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(combo, GWW_HINSTANCE));
     Kind kind = kindOf(combo);
