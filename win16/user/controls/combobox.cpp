@@ -430,8 +430,8 @@ void createParts(HWND combo, LPARAM lParam)
     record.fieldHeight = fieldHeightFor(combo);
     record.listHeight = std::max(record.fieldHeight, height - record.fieldHeight);
     LONG style = GetWindowLong(combo, GWL_STYLE);
-    DWORD sort = (style & CBS_SORT) ? LBS_SORT : 0;
-    sort |= (style & CBS_NOINTEGRALHEIGHT) ? LBS_NOINTEGRALHEIGHT : 0;
+    DWORD listStyle = (style & CBS_SORT) ? LBS_SORT : 0;
+    listStyle |= (style & CBS_NOINTEGRALHEIGHT) ? LBS_NOINTEGRALHEIGHT : 0;
     DWORD scroll = static_cast<DWORD>(recordFor(combo).listScroll);
     HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(combo, GWW_HINSTANCE));
     Kind kind = kindOf(combo);
@@ -444,14 +444,14 @@ void createParts(HWND combo, LPARAM lParam)
         SetWindowLong(record.edit, GWL_WNDPROC, procId(ComboEditProc));
     }
     if (kind == Kind::Simple) {
-        record.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | sort, 0,
+        record.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | listStyle, 0,
                                    record.fieldHeight, width, record.listHeight, combo,
                                    static_cast<HMENU>(kListId), instance, nullptr);
     } else {
         HWND owner = combo;
         while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
             owner = GetParent(owner);
-        record.list = CreateWindow(kComboListClass, "", WS_POPUP | WS_BORDER | scroll | sort, 0, 0,
+        record.list = CreateWindow(kComboListClass, "", WS_POPUP | WS_BORDER | scroll | listStyle, 0, 0,
                                    width, record.listHeight, owner, 0, instance, nullptr);
         SetWindowPos(combo, 0, 0, 0, width, record.fieldHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
