@@ -5,8 +5,9 @@
 // Positions and sizes are dialog units of the template's font (DS_SETFONT)
 // or of the System font: x * base x / 4, y * base y / 8. A popup dialog is
 // placed relative to its owner's client area unless DS_ABSALIGN.
-// Gaps: FIXME: no DialogBoxIndirect, no template menus beyond LoadMenu of
-// the named menu.
+// A template's menu is loaded with LoadMenu. Gaps: FIXME: no
+// DialogBoxIndirect or CreateDialogIndirect; the modal loop sends its owner
+// no WM_ENTERIDLE.
 #include "win16/res/templates.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
