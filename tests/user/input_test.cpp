@@ -184,6 +184,31 @@ TEST_F(InputTest, DisabledChildGivesTheClickToItsParent)
     EXPECT_EQ(messagesOf(top, {WM_LBUTTONDOWN}).size(), 1u);
 }
 
+LRESULT CALLBACK TransparentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    log().push_back(Logged {hwnd, message, wParam, lParam});
+    if (message == WM_NCHITTEST)
+        return HTTRANSPARENT;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(InputTest, TransparentTipOnTheDesktopLetsTheMouseThrough)
+{
+    registerClass("Tip", 0, 0, 0, TransparentProc);
+    HWND below = topLevel("Rec", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND tip = CreateWindow("Tip", "tip", WS_CHILD, 0, 0, 0, 0, GetDesktopWindow(), 0, 0, nullptr);
+    ASSERT_NE(tip, 0);
+    MoveWindow(tip, 20, 20, 50, 20, FALSE);
+    ShowWindow(tip, SW_SHOW);
+    EXPECT_EQ(GetActiveWindow(), below) << "showing the tip activates nothing";
+    EXPECT_EQ(WindowFromPoint(POINT {30, 30}), tip);
+    pump();
+    log().clear();
+    click(30, 30);
+    EXPECT_EQ(messagesOf(below, {WM_LBUTTONDOWN}).size(), 1u);
+    EXPECT_TRUE(messagesOf(tip, {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}).empty());
+}
+
 TEST_F(InputTest, ClickActivatesAnInactiveWindow)
 {
     HWND a = topLevel("Rec", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);

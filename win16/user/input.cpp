@@ -112,6 +112,21 @@ bool mouseActivate(HWND hwnd, LRESULT hit, UINT message)
     return answer != MA_ACTIVATEANDEAT;
 }
 
+// The window the mouse is over and its hit code; windows that answer
+// HTTRANSPARENT (a pop-up tip) let the mouse through to what lies below.
+HWND windowUnder(POINT screen, LRESULT& hit)
+{
+    std::vector<HWND> passed;
+    HWND hwnd = WindowFromPoint(screen);
+    for (;;) {
+        hit = sendTo(hwnd, WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y));
+        if (hit != HTTRANSPARENT || hwnd == desktopWindow())
+            return hwnd;
+        passed.push_back(hwnd);
+        hwnd = windowBelow(screen, passed);
+    }
+}
+
 void mouseEvent(const Event& e)
 {
     auto& s = state();
@@ -129,10 +144,9 @@ void mouseEvent(const Event& e)
     HWND hwnd = s.capture;
     LRESULT hit = HTCLIENT;
     if (!hwnd) {
-        hwnd = WindowFromPoint(screen);
+        hwnd = windowUnder(screen, hit);
         if (!hwnd || hwnd == s.desktop || !enabledChain(hwnd))
             return;
-        hit = sendTo(hwnd, WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y));
         sendTo(hwnd, WM_SETCURSOR, hwnd, MAKELONG(hit, clientMessage));
     }
     if (down && !mouseActivate(hwnd, hit, clientMessage))

@@ -54,23 +54,21 @@ bool contains(const RECT& r, POINT p)
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// The deepest visible window under a screen point; disabled children give
-// the point to their parent.
-HWND deepestAt(HWND parent, POINT screen)
+// The deepest visible window under a screen point, passing over the
+// windows in `skip`; disabled children give the point to their parent.
+HWND deepestAt(HWND parent, POINT screen, const std::vector<HWND>& skip)
 {
     Window* p = windowRecord(parent);
     if (!p || !contains(clientScreenRectOf(parent), screen))
         return parent;
     for (HWND child : p->children) {
         Window* c = windowRecord(child);
-        if (!(c->style & WS_VISIBLE) || !contains(screenRectOf(child), screen))
-            continue;
-        // Statics and group boxes let the point through to what lies below.
-        if (sendTo(child, WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y)) == HTTRANSPARENT)
+        bool skipped = std::find(skip.begin(), skip.end(), child) != skip.end();
+        if (skipped || !(c->style & WS_VISIBLE) || !contains(screenRectOf(child), screen))
             continue;
         if (c->style & WS_DISABLED)
             return parent;
-        return deepestAt(child, screen);
+        return deepestAt(child, screen, skip);
     }
     return parent;
 }
@@ -180,6 +178,11 @@ void repaintAfterMove(HWND hwnd, const gdi::Region& before, bool whole)
 
 } // namespace
 
+HWND windowBelow(POINT screen, const std::vector<HWND>& skip)
+{
+    return deepestAt(desktopWindow(), screen, skip);
+}
+
 void moveTo(HWND hwnd, const RECT& rect, UINT flags)
 {
     SetWindowPos(hwnd, 0, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
@@ -249,7 +252,7 @@ void WINAPI MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
 
 HWND WINAPI WindowFromPoint(POINT point)
 {
-    return deepestAt(desktopWindow(), point);
+    return deepestAt(desktopWindow(), point, {});
 }
 
 HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point)

@@ -173,6 +173,8 @@ void releaseFocusFrom(HWND hwnd);
 void trackFrame(HWND hwnd, WPARAM command, LPARAM lParam);
 void trackCaptionBox(HWND hwnd, int hit);
 void moveTo(HWND hwnd, const RECT& rect, UINT flags);
+// WindowFromPoint passing over the windows in `skip`.
+HWND windowBelow(POINT screen, const std::vector<HWND>& skip);
 void pollRemoteRaises();
 void withdrawTopLevel(const std::string& className);
 MINMAXINFO defaultMinMax(HWND hwnd);
