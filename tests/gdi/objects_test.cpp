@@ -113,6 +113,18 @@ TEST_F(GdiTest, GetObjectOfBitmapReportsRowBytes)
     }
 }
 
+TEST_F(GdiTest, AnOversizedBitmapFailsInsteadOfExhaustingMemory)
+{
+    EXPECT_EQ(CreateBitmap(30000, 30000, 1, 32, nullptr), 0);
+    EXPECT_EQ(CreateCompatibleBitmap(m_dc, -1, 5), 0);
+    HBITMAP empty = CreateCompatibleBitmap(m_dc, 0, 0);
+    BITMAP bm {};
+    GetObject(empty, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 1) << "a zero size gives the platform's 1 x 1 monochrome bitmap";
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    DeleteObject(empty);
+}
+
 TEST_F(GdiTest, NewMemoryDcHoldsAOneByOneMonochromeBitmap)
 {
     HDC fresh = CreateCompatibleDC(0);

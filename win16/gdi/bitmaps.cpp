@@ -12,9 +12,12 @@
 
 namespace win16::gdi {
 
+// Bitmaps past this many pixels fail as they would for lack of memory.
+constexpr int64_t kMaxPixels = int64_t(1) << 26;
+
 HBITMAP createBitmap(int width, int height, BitmapFormat format)
 {
-    if (width < 0 || height < 0)
+    if (width < 0 || height < 0 || int64_t(width) * height > kMaxPixels)
         return 0;
     if (width == 0 || height == 0) {
         width = height = 1;
