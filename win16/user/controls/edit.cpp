@@ -90,8 +90,9 @@ void relayout(HWND edit, EditRecord& record)
     record.lineHeight = metrics.tmHeight;
     // Widths come from a per-character table so layout never needs the DC.
     std::array<int, 256> widths{};
-    for (int c = 0; c < 256; ++c) {
-        widths[c] = LOWORD(GetTextExtent(dc, reinterpret_cast<LPCSTR>(&c), 1));
+    for (int code = 0; code < 256; ++code) {
+        char c = static_cast<char>(code);
+        widths[static_cast<size_t>(code)] = LOWORD(GetTextExtent(dc, &c, 1));
     }
     SelectObject(dc, old);
     ReleaseDC(edit, dc);

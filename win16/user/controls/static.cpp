@@ -54,8 +54,7 @@ void paintText(HWND control, HDC dc, const RECT& rect)
 {
     HFONT oldFont = selectControlFont(control, dc);
     HBRUSH brush = controlBrush(control, dc, CTLCOLOR_STATIC);
-    if (kindOf(control) != SS_SIMPLE || brush)
-        FillRect(dc, &rect, brush);
+    FillRect(dc, &rect, brush);
     if (!IsWindowEnabled(control))
         SetTextColor(dc, kGrayText);
     SetBkMode(dc, TRANSPARENT);
