@@ -82,6 +82,22 @@ std::optional<std::map<int, BdfGlyph>> readBdf(const std::string& path)
     return glyphs;
 }
 
+// The mean advance of the 52 letters, rounded, which is what dialog units
+// come from (6 for the 8-point sans serif, 8 for the system font).
+int averageWidth(const std::map<int, BdfGlyph>& glyphs, int fallback)
+{
+    int sum = 0, count = 0;
+    for (int c = 0; c < 128; ++c) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        auto at = glyphs.find(c);
+        if (letter && at != glyphs.end()) {
+            sum += at->second.advance;
+            ++count;
+        }
+    }
+    return count == 52 ? (2 * sum + count) / (2 * count) : fallback;
+}
+
 // An outlined box from the baseline up to the cap height.
 BdfGlyph boxGlyph(int advance, int capHeight)
 {
@@ -119,7 +135,7 @@ void put32(std::vector<uint8_t>& out, uint32_t v)
 std::vector<uint8_t> encode(const Options& o, std::map<int, BdfGlyph> glyphs)
 {
     int capHeight = glyphs.count('H') ? glyphs['H'].height : o.ascent - 2;
-    int average = glyphs.count('x') ? glyphs['x'].advance : o.cell / 2;
+    int average = averageWidth(glyphs, o.cell / 2);
     BdfGlyph box = boxGlyph(average, capHeight);
     const int first = 32, last = 255, defaultChar = 127;
     glyphs[defaultChar] = box;
