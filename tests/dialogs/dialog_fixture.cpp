@@ -31,8 +31,12 @@ BOOL CALLBACK TestDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 namespace {
 
+int idleCount = 0;
+
 LRESULT CALLBACK OwnerWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_ENTERIDLE)
+        ++idleCount;
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -54,8 +58,14 @@ int DialogTest::runDialog(int id, HWND owner)
     return DialogBox(win16::kModuleInstance, MAKEINTRESOURCE(id), owner, TestDlgProc);
 }
 
+int ownerIdleCount()
+{
+    return idleCount;
+}
+
 HWND DialogTest::makeOwner()
 {
+    idleCount = 0;
     WNDCLASS wc{};
     wc.lpfnWndProc = OwnerWndProc;
     wc.hInstance = win16::kModuleInstance;

@@ -43,6 +43,9 @@ protected:
     static HWND makeOwner();
 };
 
+// How many WM_ENTERIDLE messages the owner of makeOwner() received.
+int ownerIdleCount();
+
 // Lookups for the steps.
 int focusedId();
 LONG buttonKind(int id);

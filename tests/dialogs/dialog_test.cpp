@@ -385,6 +385,7 @@ TEST_F(DialogTest, OwnerIsDisabledWhileTheDialogRuns)
     EXPECT_EQ(runDialog(DLG_TEXT, owner), IDCANCEL);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_GT(ownerIdleCount(), 0) << "WM_ENTERIDLE reached the owner";
 }
 
 TEST_F(DialogTest, ExitScreenShowsItsButtonOverTheBlackRectangle)

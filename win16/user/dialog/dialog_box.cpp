@@ -5,9 +5,9 @@
 // Positions and sizes are dialog units of the template's font (DS_SETFONT)
 // or of the System font: x * base x / 4, y * base y / 8. A popup dialog is
 // placed relative to its owner's client area unless DS_ABSALIGN.
-// A template's menu is loaded with LoadMenu. Gaps: FIXME: no
-// DialogBoxIndirect or CreateDialogIndirect; the modal loop sends its owner
-// no WM_ENTERIDLE.
+// A template's menu is loaded with LoadMenu. The modal loop sends the owner
+// WM_ENTERIDLE before it waits, unless DS_NOIDLEMSG. Gaps: FIXME: no
+// DialogBoxIndirect or CreateDialogIndirect.
 #include "win16/res/templates.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
@@ -20,6 +20,9 @@
 namespace win16::dialog {
 
 namespace {
+
+// WM_ENTERIDLE's wParam for a dialog box (MSGF_DIALOGBOX).
+constexpr WPARAM kMsgfDialogBox = 0;
 
 std::optional<res::DialogTemplate> loadTemplate(HINSTANCE instance, LPCSTR name)
 {
@@ -225,7 +228,14 @@ int runModalLoop(HWND dialog, HWND owner)
     if (!ended(dialog))
         showDialog(dialog);
     MSG msg;
+    bool idleMessages = owner && !(GetWindowLong(dialog, GWL_STYLE) & DS_NOIDLEMSG);
     while (!ended(dialog)) {
+        // The owner hears when the dialog is about to wait for input.
+        if (idleMessages && !PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE)) {
+            SendMessage(owner, WM_ENTERIDLE, kMsgfDialogBox, MAKELONG(dialog, 0));
+            if (ended(dialog))
+                break;
+        }
         if (!GetMessage(&msg, 0, 0, 0)) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
