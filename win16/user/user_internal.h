@@ -11,7 +11,12 @@
 // - Nested loops: runModalLoop() for dialogs, message boxes, menu tracking
 //   and tests.
 // - SetMenu, GetMenu and DrawMenuBar are the core's (the frame depends on
-//   them); everything else about menus belongs to the menus module.
+//   them); everything else about menus belongs to the menus module. The
+//   caret and the minimal MDI fallbacks (DefMDIChildProc, DefFrameProc) are
+//   the core's too.
+// - At the first use of its state the core calls
+//   controls::registerSystemClasses() and menu::installMenuHooks() when
+//   those libraries are part of the build.
 #pragma once
 
 #include "win16/gdi/region.h"
