@@ -60,6 +60,25 @@ TEST_F(DialogTest, TemplateClassIsFoundWithoutRegardToCase)
     EXPECT_EQ(commandsOf(IDOK), 1u);
 }
 
+TEST_F(DialogTest, TemplateFontIsDeletedWithTheDialogOnly)
+{
+    Harness h(640, 480);
+    HFONT programFont = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                                   "MS Sans Serif");
+    HFONT templateFont = 0;
+    h.step([&](Harness& h) {
+        templateFont = static_cast<HFONT>(SendMessage(session.dialog, WM_GETFONT, 0, 0));
+        EXPECT_TRUE(IsGDIObject(templateFont));
+        SendMessage(session.dialog, WM_SETFONT, programFont, 0);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+    EXPECT_FALSE(IsGDIObject(templateFont)) << "the dialog's own font is gone";
+    EXPECT_TRUE(IsGDIObject(programFont)) << "the program's font is its own";
+    DeleteObject(programFont);
+}
+
 TEST_F(DialogTest, MissingTemplateGivesMinusOne)
 {
     Harness h(320, 200);

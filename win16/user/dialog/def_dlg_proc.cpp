@@ -145,6 +145,16 @@ void nextControl(HWND dialog, WPARAM wParam, LPARAM lParam)
         setDialogFocus(dialog, target);
 }
 
+// The template's font goes with the dialog, whatever WM_SETFONT brought
+// since; its controls are gone by now.
+void deleteTemplateFont(HWND dialog)
+{
+    HFONT owned = GetWindowWord(dialog, kOwnedFontWord);
+    if (owned)
+        DeleteObject(owned);
+    SetWindowWord(dialog, kOwnedFontWord, 0);
+}
+
 // Results the dialog procedure gives directly rather than in DWL_MSGRESULT.
 bool returnsDirectly(UINT message)
 {
@@ -193,10 +203,7 @@ LRESULT defaultHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHARTOITEM:
         return -1;
     case WM_NCDESTROY:
-        if (dialogFlags(dialog) & kOwnsFont) {
-            DeleteObject(dialogFont(dialog));
-            setDialogFlags(dialog, kOwnsFont, false);
-        }
+        deleteTemplateFont(dialog);
         return DefWindowProc(dialog, message, wParam, lParam);
     default:
         return DefWindowProc(dialog, message, wParam, lParam);

@@ -126,7 +126,8 @@ void storeDialogWords(HWND dialog, DLGPROC proc, HFONT font, POINT base)
     SetWindowWord(dialog, kFontWord, font);
     SetWindowWord(dialog, kFocusWord, 0);
     SetWindowWord(dialog, kResultWord, 0);
-    SetWindowWord(dialog, kFlagsWord, font ? kOwnsFont : 0);
+    SetWindowWord(dialog, kFlagsWord, 0);
+    SetWindowWord(dialog, kOwnedFontWord, font);
     SetWindowWord(dialog, kBaseXWord, static_cast<WORD>(base.x));
     SetWindowWord(dialog, kBaseYWord, static_cast<WORD>(base.y));
     SetWindowWord(dialog, kMagicWord, kDialogMagic);
@@ -215,7 +216,7 @@ bool ended(HWND dialog)
 void initDialogWords(HWND dialog, DLGPROC proc, HFONT font)
 {
     storeDialogWords(dialog, proc, font, baseUnitsOf(font));
-    setDialogFlags(dialog, kOwnsFont, false);
+    SetWindowWord(dialog, kOwnedFontWord, 0);
 }
 
 // The nested loop of a modal dialog or message box: the owner is disabled

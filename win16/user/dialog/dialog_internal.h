@@ -10,14 +10,14 @@ namespace win16::dialog {
 inline constexpr int kFontWord = 12;      // the dialog's font
 inline constexpr int kFocusWord = 14;     // the control that had the focus
 inline constexpr int kResultWord = 16;    // EndDialog's result
-inline constexpr int kFlagsWord = 18;     // kEnded, kOwnsFont
+inline constexpr int kFlagsWord = 18;     // kEnded
 inline constexpr int kDefIdWord = 20;     // DM_SETDEFID's id (0: none)
 inline constexpr int kBaseXWord = 22;     // dialog base units of its font
 inline constexpr int kBaseYWord = 24;
 inline constexpr int kMagicWord = 26;     // kDialogMagic: this is a dialog
+inline constexpr int kOwnedFontWord = 28; // the template's font, deleted with the dialog
 
 inline constexpr WORD kEnded = 0x0001;
-inline constexpr WORD kOwnsFont = 0x0002;
 inline constexpr WORD kDialogMagic = 0xD1A6;
 
 // Whether the window was made by the dialog manager.
