@@ -38,6 +38,8 @@ HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE 
     return h;
 }
 
+} // namespace
+
 void makeStockObjects(GdiState& s)
 {
     s.stock[WHITE_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(255, 255, 255));
@@ -69,6 +71,8 @@ void makeStockObjects(GdiState& s)
     s.handles[s.defaultBitmap - kFirstHandle].stock = true;
 }
 
+namespace {
+
 template <class T>
 T* lookup(HANDLE handle, Kind kind, Pool<T>& pool)
 {
@@ -77,16 +81,6 @@ T* lookup(HANDLE handle, Kind kind, Pool<T>& pool)
 }
 
 } // namespace
-
-GdiState& state()
-{
-    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
-    if (!s.initialized) {
-        s.initialized = true;
-        makeStockObjects(s);
-    }
-    return s;
-}
 
 HANDLE newObject(GdiState& s, Kind kind)
 {

@@ -4,6 +4,7 @@
 
 #include "win16/gdi/fonts.h"
 #include "win16/gdi/region.h"
+#include "win16/core/context.h"
 #include "win16/gdi.h"
 
 #include <algorithm>
@@ -151,7 +152,17 @@ struct GdiState {
     std::vector<uint32_t> sourceRow, patternRow, sourceCopy; // blitter scratch
 };
 
-GdiState& state();
+void makeStockObjects(GdiState& s);
+
+inline GdiState& state()
+{
+    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
+    if (!s.initialized) [[unlikely]] {
+        s.initialized = true;
+        makeStockObjects(s);
+    }
+    return s;
+}
 
 // ---- handle table
 HANDLE newObject(GdiState& s, Kind kind);
