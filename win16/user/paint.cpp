@@ -406,8 +406,11 @@ void WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RE
         return;
     w->update.offset(dx, dy);
     if (!scroll) {
-        for (HWND child : w->children) {
+        std::vector<HWND> children = w->children;
+        for (HWND child : children) {
             Window* c = windowRecord(child);
+            if (!c)
+                continue;
             RECT r = c->rect;
             moveTo(child, RECT {SHORT(r.left + dx), SHORT(r.top + dy), SHORT(r.right + dx),
                                 SHORT(r.bottom + dy)},
