@@ -20,6 +20,10 @@ LRESULT CALLBACK KitFrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lP
         ++kitLog.ctlColors;
         if (HIWORD(lParam) == CTLCOLOR_DLG)
             return GetStockObject(LTGRAY_BRUSH);
+        if (HIWORD(lParam) == CTLCOLOR_EDIT) {
+            SetTextColor(static_cast<HDC>(wParam), RGB(255, 0, 0));
+            return GetStockObject(WHITE_BRUSH);
+        }
         return 0;
     }
     return CallWindowProc(DefDlgProc, frame, message, wParam, lParam);
@@ -54,6 +58,16 @@ TEST_F(DialogTest, TemplateClassIsFoundWithoutRegardToCase)
         EXPECT_EQ(h.pixel(inside.x, inside.y), RGB(192, 192, 192)) << "the frame's brush";
         EXPECT_GT(kitLog.ctlColors, 1) << "the controls asked the frame too";
         h.type("Ann");
+    });
+    h.step([](Harness& h) {
+        RECT field;
+        GetWindowRect(GetDlgItem(session.dialog, 301), &field);
+        int red = 0;
+        for (int y = field.top; y < field.bottom; ++y) {
+            for (int x = field.left; x < field.right; ++x)
+                red += h.pixel(x, y) == RGB(255, 0, 0);
+        }
+        EXPECT_GT(red, 10) << "the text takes the colour WM_CTLCOLOR set";
         h.key("enter");
     });
     EXPECT_EQ(runDialog(DLG_KIT), IDOK);
@@ -257,6 +271,24 @@ TEST_F(DialogTest, MultiLineFieldWithoutVerticalScrollingTakesWhatShows)
     h.step([](Harness& h) {
         EXPECT_EQ(itemText(214), "a\r\nb\r\nc") << "ES_AUTOVSCROLL scrolls instead";
         EXPECT_EQ(SendDlgItemMessage(session.dialog, 214, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_COMBOS), IDCANCEL);
+}
+
+TEST_F(DialogTest, PasswordFieldHidesItsText)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        h.backend().setClipboardText("kept");
+        SetFocus(GetDlgItem(session.dialog, 215));
+        h.type("secret");
+        h.key("shift+home ctrl+c");
+    });
+    h.step([](Harness& h) {
+        EXPECT_EQ(itemText(215), "secret");
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 215, EM_GETPASSWORDCHAR, 0, 0), '*');
+        EXPECT_EQ(h.backend().clipboardText(), "kept") << "no copy of a password";
         h.key("escape");
     });
     EXPECT_EQ(runDialog(DLG_COMBOS), IDCANCEL);

@@ -6,9 +6,11 @@
 // The text is kept here (EditBuffer) and mirrored into the window's title
 // so GetWindowText works whichever way it reads it. One level of undo
 // (Ctrl+Z, EM_UNDO, WM_UNDO). ES_CENTER and ES_RIGHT place the lines of
-// multi-line fields, as on the platform. Gaps: FIXME: no ES_PASSWORD
-// masking, no EM_SETHANDLE and EM_GETHANDLE, no EM_SETTABSTOPS (tabs stop
-// every eight average characters), no Alt+Backspace undo.
+// multi-line fields, as on the platform; ES_PASSWORD shows single-line
+// text as "*" and keeps it off the clipboard. The text colour is the one
+// WM_CTLCOLOR leaves on the DC. Gaps: FIXME: no EM_SETHANDLE and
+// EM_GETHANDLE, no EM_SETTABSTOPS (tabs stop every eight average
+// characters), no Alt+Backspace undo.
 #include "win16/user/controls/clipboard.h"
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
@@ -32,6 +34,7 @@ struct EditRecord {
     bool selecting = false; // mouse held since a press in the control
     int lineHeight = 13;
     std::optional<EditBuffer> undo; // the text before the last change
+    char passwordChar = 0;          // shown for every character (ES_PASSWORD)
 };
 
 constexpr int kMarginX = 2;
@@ -91,7 +94,7 @@ void relayout(HWND edit, EditRecord& record)
     // Widths come from a per-character table so layout never needs the DC.
     std::array<int, 256> widths{};
     for (int code = 0; code < 256; ++code) {
-        char c = static_cast<char>(code);
+        char c = record.passwordChar ? record.passwordChar : static_cast<char>(code);
         widths[static_cast<size_t>(code)] = LOWORD(GetTextExtent(dc, &c, 1));
     }
     SelectObject(dc, old);
@@ -208,7 +211,8 @@ struct LinePaint {
     int x;
     int y;
     bool showSelection;
-    bool enabled;
+    COLORREF textColour; // as WM_CTLCOLOR left it, or grey when disabled
+    char mask;           // the password character, or 0
 };
 
 void drawRun(const LinePaint& paint, const std::string& text, size_t from, size_t to, int& x,
@@ -216,15 +220,16 @@ void drawRun(const LinePaint& paint, const std::string& text, size_t from, size_
 {
     if (from >= to)
         return;
-    LPCSTR run = text.c_str() + from;
     int count = static_cast<int>(to - from);
+    std::string masked = paint.mask ? std::string(to - from, paint.mask) : std::string();
+    LPCSTR run = paint.mask ? masked.c_str() : text.c_str() + from;
     int width = LOWORD(GetTextExtent(paint.dc, run, count));
     if (selected) {
         SetTextColor(paint.dc, kHighlightText);
         SetBkColor(paint.dc, kHighlight);
         SetBkMode(paint.dc, OPAQUE);
     } else {
-        SetTextColor(paint.dc, paint.enabled ? kBlack : kGrayText);
+        SetTextColor(paint.dc, paint.textColour);
         SetBkMode(paint.dc, TRANSPARENT);
     }
     TextOut(paint.dc, x, paint.y, run, count);
@@ -264,11 +269,12 @@ void onPaint(HWND edit)
     RECT rect = formatRect(edit);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     bool showSelection = record.focused || (styleOf(edit) & ES_NOHIDESEL);
+    COLORREF textColour = IsWindowEnabled(edit) ? GetTextColor(dc) : kGrayText;
     const auto& lines = record.buffer.lines();
     int y = rect.top;
     for (size_t i = record.firstLine; i < lines.size() && y < rect.bottom; ++i) {
         int x = rect.left - record.scrollX + lineOffset(edit, record, i);
-        LinePaint paint{dc, x, y, showSelection, IsWindowEnabled(edit) != 0};
+        LinePaint paint{dc, x, y, showSelection, textColour, record.passwordChar};
         paintLine(paint, record, lines[i]);
         y += record.lineHeight;
     }
@@ -392,16 +398,17 @@ bool undo(HWND edit)
 
 // ---- clipboard -------------------------------------------------------------------
 
+// A password field keeps its text off the clipboard.
 void copy(HWND edit)
 {
     EditRecord& record = recordFor(edit);
-    if (record.buffer.hasSelection())
+    if (record.buffer.hasSelection() && !record.passwordChar)
         putClipboardText(edit, record.buffer.selectedText());
 }
 
 void cut(HWND edit)
 {
-    if (isReadOnly(edit) || !recordFor(edit).buffer.hasSelection())
+    if (isReadOnly(edit) || !recordFor(edit).buffer.hasSelection() || recordFor(edit).passwordChar)
         return;
     copy(edit);
     userErase(edit, true);
@@ -627,6 +634,7 @@ void onVScroll(HWND edit, WPARAM code, LPARAM lParam)
     default: return;
     }
     record.firstLine = static_cast<size_t>(std::clamp(line, 0L, std::max(0L, last)));
+    notifyParent(edit, EN_VSCROLL);
     updateScrollBars(edit, record);
     InvalidateRect(edit, nullptr, FALSE);
     placeCaret(edit, record);
@@ -654,6 +662,7 @@ void onHScroll(HWND edit, WPARAM code, LPARAM lParam)
     default: return;
     }
     record.scrollX = std::clamp(x, 0, std::max(0, widest - width / 2));
+    notifyParent(edit, EN_HSCROLL);
     updateScrollBars(edit, record);
     InvalidateRect(edit, nullptr, FALSE);
     placeCaret(edit, record);
@@ -665,6 +674,8 @@ void onCreate(HWND edit, LPARAM lParam)
 {
     EditRecord& record = recordFor(edit);
     record.buffer = EditBuffer(isMulti(edit) ? Lines::Multi : Lines::Single);
+    if ((styleOf(edit) & ES_PASSWORD) && !isMulti(edit))
+        record.passwordChar = '*';
     relayout(edit, record);
     LPCSTR text = createWindowName(lParam);
     record.buffer.setText(text ? text : "");
@@ -807,6 +818,15 @@ LRESULT editMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SETREADONLY:
         setReadOnly(edit, wParam);
         return TRUE;
+    case EM_SETPASSWORDCHAR:
+        if (!isMulti(edit)) {
+            record.passwordChar = static_cast<char>(wParam);
+            relayout(edit, record);
+            refresh(edit, record);
+        }
+        return 0;
+    case EM_GETPASSWORDCHAR:
+        return static_cast<unsigned char>(record.passwordChar);
     case EM_GETFIRSTVISIBLELINE:
         return static_cast<LRESULT>(record.firstLine);
     case EM_CANUNDO:
@@ -909,7 +929,7 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
         dropRecord<EditRecord>(edit);
         break;
     default:
-        if (message >= EM_GETSEL && message <= EM_SETREADONLY)
+        if (message >= EM_GETSEL && message <= EM_GETPASSWORDCHAR)
             return editMessage(edit, message, wParam, lParam);
         break;
     }

@@ -123,14 +123,15 @@ void measureFont(HWND list)
 
 // ---- painting ---------------------------------------------------------------
 
-void paintItem(HWND list, HDC dc, const ListRecord& record, int index, const RECT& row)
+// Items are drawn in the text colour WM_CTLCOLOR left on the DC.
+void paintItem(HWND list, HDC dc, const ListRecord& record, int index, const RECT& row, COLORREF colour)
 {
     bool selected = index == record.model.selection();
     if (selected) {
         fillRect(dc, row, kHighlight);
         SetTextColor(dc, kHighlightText);
     } else {
-        SetTextColor(dc, IsWindowEnabled(list) ? kBlack : kGrayText);
+        SetTextColor(dc, IsWindowEnabled(list) ? colour : kGrayText);
     }
     SetBkMode(dc, TRANSPARENT);
     const std::string& text = record.model.text(index);
@@ -156,8 +157,7 @@ void onPaint(HWND list)
         if (y >= client.bottom)
             break;
         RECT row{0, static_cast<SHORT>(y), client.right, static_cast<SHORT>(y + record.itemHeight)};
-        paintItem(list, dc, record, index, row);
-        SetTextColor(dc, text);
+        paintItem(list, dc, record, index, row, text);
     }
     SelectObject(dc, oldFont);
     EndPaint(list, &ps);
