@@ -34,10 +34,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineTest,
         LineCase {{1, 1}, {5, 5}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
         LineCase {{5, 5}, {1, 1}, {{5, 5}, {4, 4}, {3, 3}, {2, 2}}},
         LineCase {{1, 5}, {5, 1}, {{1, 5}, {2, 4}, {3, 3}, {4, 2}}},
+        // Halfway points take the upper or the left pixel, either way round.
         LineCase {{0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        LineCase {{4, 2}, {0, 0}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        LineCase {{0, 0}, {2, 4}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        LineCase {{2, 4}, {0, 0}, {{2, 4}, {1, 3}, {1, 2}, {0, 1}}},
+        LineCase {{0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}}},
         LineCase {{3, 3}, {3, 3}, {}},
         // Off the bitmap: clipped, nothing wraps.
         LineCase {{-3, 0}, {2, 0}, {{0, 0}, {1, 0}}}));
+
+TEST_F(GdiTest, ALineLightsTheSamePixelsWhicheverWayItIsDrawn)
+{
+    const POINT ends[][2] = {{{1, 2}, {17, 9}}, {{3, 20}, {9, 1}}, {{0, 5}, {30, 6}}, {{5, 5}, {12, 19}}};
+    for (const auto& e : ends) {
+        fill(RGB(255, 255, 255));
+        MoveTo(m_dc, e[0].x, e[0].y);
+        LineTo(m_dc, e[1].x, e[1].y);
+        SetPixel(m_dc, e[1].x, e[1].y, RGB(0, 0, 0));
+        auto forward = marked();
+        fill(RGB(255, 255, 255));
+        MoveTo(m_dc, e[1].x, e[1].y);
+        LineTo(m_dc, e[0].x, e[0].y);
+        SetPixel(m_dc, e[0].x, e[0].y, RGB(0, 0, 0));
+        auto backward = marked();
+        EXPECT_EQ(forward, backward) << "forward " << describe(forward) << "\nbackward " << describe(backward);
+    }
+}
 
 TEST_F(GdiTest, MoveToReturnsTheOldPositionXLow)
 {

@@ -47,26 +47,37 @@ public:
             markDrawn(m_dc, m_drawn);
     }
 
-    // Surface coordinates, end point excluded.
+    // Surface coordinates, end point excluded. Each step along the major
+    // axis takes the nearest minor coordinate; an exact tie takes the
+    // smaller one (the upper or the left pixel), whichever way the line runs.
     void line(int x0, int y0, int x1, int y1)
     {
-        int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-        int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
-        bool xMajor = dx >= dy;
-        int steps = xMajor ? dx : dy, minor = xMajor ? dy : dx;
-        int error = 0, x = x0, y = y0;
+        int dx = x1 - x0, dy = y1 - y0;
+        bool xMajor = std::abs(dx) >= std::abs(dy);
+        int steps = xMajor ? std::abs(dx) : std::abs(dy);
+        int minor = xMajor ? dy : dx;
         for (int i = 0; i < steps; ++i) {
-            point(x, y);
-            error += 2 * minor;
-            if (error > steps) {
-                (xMajor ? y : x) += xMajor ? sy : sx;
-                error -= 2 * steps;
-            }
-            (xMajor ? x : y) += xMajor ? sx : sy;
+            int along = (xMajor ? dx : dy) > 0 ? i : -i;
+            int across = nearestRoundingDown(int64_t(i) * minor, steps);
+            if (xMajor)
+                point(x0 + along, y0 + across);
+            else
+                point(x0 + across, y0 + along);
         }
     }
 
 private:
+    static int64_t floorDiv(int64_t a, int64_t b) // b > 0
+    {
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    }
+
+    // num / den rounded to the nearest integer, halves down.
+    static int nearestRoundingDown(int64_t num, int64_t den)
+    {
+        return int(-floorDiv(-(2 * num - den), 2 * den));
+    }
+
     void point(int x, int y)
     {
         uint32_t pixel = m_pixel;
