@@ -101,6 +101,28 @@ TEST_F(DialogTest, DropDownListByKeyboard)
     EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
 }
 
+TEST_F(DialogTest, ShowDropDownOpensAndCloses)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        fill(202, CB_ADDSTRING, {"a:", "c: home"});
+        SendDlgItemMessage(session.dialog, 202, CB_SETCURSEL, 0, 0);
+        SendDlgItemMessage(session.dialog, 202, CB_SHOWDROPDOWN, TRUE, 0);
+        h.advance(1);
+    });
+    h.step([](Harness& h) {
+        EXPECT_TRUE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        h.key("down");
+        SendDlgItemMessage(session.dialog, 202, CB_SHOWDROPDOWN, FALSE, 0);
+    });
+    h.step([](Harness& h) {
+        EXPECT_FALSE(SendDlgItemMessage(session.dialog, 202, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(SendDlgItemMessage(session.dialog, 202, CB_GETCURSEL, 0, 0), 1) << "the choice is kept";
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_LISTS), IDCANCEL);
+}
+
 TEST_F(DialogTest, DropDownListByMouse)
 {
     Harness h(640, 480);

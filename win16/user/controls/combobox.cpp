@@ -32,6 +32,7 @@ struct ComboRecord {
     bool focused = false;
     LONG listScroll = 0; // the scroll bar styles the template gave, for the list
     bool showing = false; // the field is being set from the list
+    bool closeAsked = false; // CB_SHOWDROPDOWN FALSE while dropped
 };
 
 enum class Kind { Simple, DropDown, DropDownList };
@@ -191,8 +192,10 @@ public:
 
     void run()
     {
-        user::runModalLoop([this] { return m_done || !IsWindow(m_combo); },
+        user::runModalLoop([this] { return m_done || !IsWindow(m_combo) || recordFor(m_combo).closeAsked; },
                            [this](MSG& msg) { return filter(msg); });
+        if (IsWindow(m_combo))
+            recordFor(m_combo).closeAsked = false;
     }
 
 private:
@@ -498,6 +501,19 @@ LRESULT getText(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(combo, message, wParam, lParam);
 }
 
+// CB_SHOWDROPDOWN: the list drops once the sender is done (the dropped list
+// runs its own loop), and a dropped list closes keeping its choice.
+void showDropDown(HWND combo, bool show)
+{
+    ComboRecord& record = recordFor(combo);
+    if (show && !record.dropped) {
+        PostMessage(combo, WM_KEYDOWN, VK_F4, 0);
+    } else if (!show && record.dropped) {
+        record.closeAsked = true;
+        PostMessage(combo, WM_NULL, 0, 0);
+    }
+}
+
 LRESULT comboMessage(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ComboRecord& record = recordFor(combo);
@@ -539,8 +555,7 @@ LRESULT comboMessage(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
     case CB_SETITEMDATA:
         return toList(combo, LB_SETITEMDATA, wParam, lParam);
     case CB_SHOWDROPDOWN:
-        if (wParam && !record.dropped)
-            PostMessage(combo, WM_KEYDOWN, VK_F4, 0);
+        showDropDown(combo, wParam != 0);
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return record.dropped;
