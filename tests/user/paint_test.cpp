@@ -115,6 +115,21 @@ TEST_F(PaintTest, UpdateRegionAccumulatesAndValidates)
     EXPECT_EQ(paintsOf(hwnd), 0);
 }
 
+TEST_F(PaintTest, RegionsInvalidateAndValidate)
+{
+    HWND hwnd = topLevel("Seen", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    pump();
+    HRGN region = CreateRectRgn(10, 20, 30, 40);
+    InvalidateRgn(hwnd, region, FALSE);
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+    RECT want {10, 20, 30, 40};
+    EXPECT_TRUE(EqualRect(&update, &want));
+    ValidateRgn(hwnd, region);
+    EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
+    DeleteObject(region);
+}
+
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce)
 {
     HWND hwnd = topLevel("Seen", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
