@@ -146,6 +146,30 @@ TEST_F(DialogTest, TabSkipsDisabledAndHiddenControls)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+TEST_F(DialogTest, NextDlgCtlMovesTheFocus)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        struct Case {
+            WPARAM wParam;
+            LPARAM lParam;
+            int expected;
+        };
+        const Case cases[] = {
+            {0, 0, 702},                                   // next tab stop
+            {1, 0, 701},                                   // previous
+            {1, 0, IDCANCEL},                              // wraps backwards
+            {GetDlgItem(session.dialog, 703), TRUE, 703},  // a given control
+        };
+        for (const Case& c : cases) {
+            SendMessage(session.dialog, WM_NEXTDLGCTL, c.wParam, c.lParam);
+            EXPECT_EQ(focusedId(), c.expected) << "wParam " << c.wParam << " lParam " << c.lParam;
+        }
+        h.key("escape");
+    });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 TEST_F(DialogTest, EditLimitsWidthAndReadOnly)
 {
     Harness h(640, 480);
