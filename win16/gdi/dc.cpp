@@ -131,8 +131,7 @@ void markDrawn(const Dc& d, const Box& box)
     // A full repaint marks the screen first; the many small draws after it
     // must not grow the region one rectangle at a time.
     Region& dirty = d.owner->dirty;
-    pixman_box32_t b {box.left, box.top, box.right, box.bottom};
-    if (pixman_region32_contains_rectangle(dirty.raw(), &b) != PIXMAN_REGION_IN)
+    if (!dirty.covers(box))
         dirty.unite(box);
 }
 

@@ -89,16 +89,13 @@ std::vector<Box> Region::boxes() const
     return result;
 }
 
-std::span<const pixman_box32_t> Region::rects() const
+bool Region::covers(const Box& box) const
 {
-    int count = 0;
-    const pixman_box32_t* rects = pixman_region32_rectangles(&m_region, &count);
-    return {rects, size_t(count)};
-}
-
-bool Region::isRectangle() const
-{
-    return pixman_region32_n_rects(&m_region) == 1;
+    const pixman_box32_t& e = m_region.extents;
+    if (!m_region.data)
+        return box.left >= e.x1 && box.top >= e.y1 && box.right <= e.x2 && box.bottom <= e.y2;
+    pixman_box32_t b {box.left, box.top, box.right, box.bottom};
+    return pixman_region32_contains_rectangle(&m_region, &b) == PIXMAN_REGION_IN;
 }
 
 void Region::clear()

@@ -36,8 +36,16 @@ public:
     bool intersects(const Box& box) const;
     std::vector<Box> boxes() const;
     // The bands' rectangles without copying them (valid until the next change).
-    std::span<const pixman_box32_t> rects() const;
-    bool isRectangle() const;
+    std::span<const pixman_box32_t> rects() const
+    {
+        // A region of one rectangle keeps it in its extents (no data).
+        if (!m_region.data)
+            return {&m_region.extents, 1};
+        return {reinterpret_cast<const pixman_box32_t*>(m_region.data + 1), size_t(m_region.data->numRects)};
+    }
+    bool isRectangle() const { return !m_region.data; }
+    // True when `box` lies wholly inside.
+    bool covers(const Box& box) const;
 
     void clear();
     void unite(const Region& other);
