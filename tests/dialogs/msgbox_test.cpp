@@ -96,6 +96,39 @@ TEST_F(MessageBoxTest, OwnerIsDisabledAndActivatedAfter)
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+HBRUSH ownerBrush = 0; // the brush the owner hands its message boxes
+
+LRESULT CALLBACK YellowOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CTLCOLOR && HIWORD(lParam) == CTLCOLOR_MSGBOX) {
+        SetBkColor(static_cast<HDC>(wParam), RGB(255, 255, 0));
+        return ownerBrush;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MessageBoxTest, OwnerColoursTheBoxWithCtlColorMsgBox)
+{
+    Harness h(640, 480);
+    ownerBrush = CreateSolidBrush(RGB(255, 255, 0));
+    WNDCLASS wc{};
+    wc.lpfnWndProc = YellowOwnerProc;
+    wc.hInstance = win16::kModuleInstance;
+    wc.lpszClassName = "YellowOwner";
+    RegisterClass(&wc);
+    HWND owner = CreateWindow("YellowOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, 0, 0,
+                              win16::kModuleInstance, nullptr);
+    h.step([](Harness& h) {
+        POINT inside{4, 4};
+        ClientToScreen(activeBox(), &inside);
+        EXPECT_EQ(h.pixel(inside.x, inside.y), RGB(255, 255, 0));
+        h.key("enter");
+    });
+    EXPECT_EQ(MessageBox(owner, "Help file was not found", "Quillmark Tilewright", MB_ICONINFORMATION), IDOK);
+    DeleteObject(ownerBrush);
+    ownerBrush = 0;
+}
+
 TEST_F(MessageBoxTest, WorksWhileTheOwnerIsHidden)
 {
     Harness h(640, 480);
