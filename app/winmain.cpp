@@ -49,8 +49,11 @@ static void buildModulePaths(void)
     cut = strrchr(AppState.iniPath, '.');
     if (cut)
         *cut = '\0';
-    if (lstrlen(AppState.iniPath) + 4 < PATH_SIZE)
-        lstrcat(AppState.iniPath, ".ini");
+    // A module path cut at the buffer still gets a settings file of its own,
+    // never the program file itself.
+    if (lstrlen(AppState.iniPath) + 4 >= PATH_SIZE)
+        AppState.iniPath[PATH_SIZE - 5] = '\0';
+    lstrcat(AppState.iniPath, ".ini");
 }
 
 static HWND createWorkplace(HINSTANCE hInstance)

@@ -1,0 +1,154 @@
+// The Block Box: where each point picks, its look against the sheet, focus
+// going back to the Workplace, closing and showing it again, its place.
+#include "app_fixture.h"
+
+#include "blockbox.h"
+#include "resource.h"
+
+#include <sstream>
+
+namespace app_test {
+namespace {
+
+class BlockBoxTest : public AppTest {};
+
+struct PickCase {
+    SHORT x, y;
+    BlockCode expected;
+};
+
+TEST_F(BlockBoxTest, BlockCodeAtTable)
+{
+    const PickCase cases[] = {
+        {0, 0, 0x0000},     {1, 1, 0x0000},     {32, 32, 0x0000},   {33, 10, 0x0000},
+        {34, 10, 0x0001},   {10, 66, 0x0100},   {10, 67, 0x0200},   {330, 396, 0x0B09},
+        {329, 395, 0x0B09}, {297, 363, 0x0A08}, {298, 364, 0x0B09}, {166, 100, 0x0305},
+        {-1, -1, 0x0000},   {-40, 5, 0x00FF},
+    };
+    for (const PickCase& c : cases)
+        EXPECT_EQ(blockCodeAt(c.x, c.y), c.expected) << "at " << c.x << ", " << c.y;
+}
+
+TEST_F(BlockBoxTest, ClicksPickWithEitherButtonAndGiveTheFocusBack)
+{
+    makeHarness(1024, 768);
+    h().step([](Harness& h) {
+        POINT p = screenOfChild(AppState.hwndBlockBox, 34 + 33 * 2, 67);
+        h.click(p.x, p.y);
+    });
+    h().step([](Harness& h) {
+        EXPECT_EQ(AppState.currentBlock, 0x0203);
+        EXPECT_EQ(GetFocus(), AppState.hwndWorkplace);
+        POINT p = screenOfChild(AppState.hwndBlockBox, 330, 396);
+        h.click(p.x, p.y, MouseButton::Right);
+    });
+    h().step([](Harness& h) {
+        EXPECT_EQ(AppState.currentBlock, 0x0B09) << "the right button picks too";
+        EXPECT_EQ(GetFocus(), AppState.hwndWorkplace);
+        POINT p = screenOfChild(AppState.hwndBlockBox, 5, 5);
+        h.click(p.x, p.y);
+    });
+    h().step([](Harness&) { EXPECT_EQ(AppState.currentBlock, 0); });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(BlockBoxTest, DefaultPlaceIsTheTopRightWithAClientOfTheSheetsSize)
+{
+    makeHarness(1024, 768);
+    h().step([](Harness&) {
+        RECT client;
+        GetClientRect(AppState.hwndBlockBox, &client);
+        EXPECT_EQ(client.right, 331);
+        EXPECT_EQ(client.bottom, 397);
+        RECT outer;
+        GetWindowRect(AppState.hwndBlockBox, &outer);
+        POINT topRight = {outer.right, outer.top};
+        ScreenToClient(AppState.hwndWorkplace, &topRight);
+        EXPECT_EQ(topRight.x, 1024);
+        EXPECT_EQ(topRight.y, 0);
+        EXPECT_EQ((DWORD)GetWindowLong(AppState.hwndBlockBox, GWL_STYLE) & ~WS_VISIBLE, 0x44CA0000u);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(BlockBoxTest, CreatedAtAGivenPlaceWhenXIsNotMinusOne)
+{
+    makeHarness(1024, 768);
+    h().step([](Harness&) {
+        HWND box = createBlockBox(AppState.hInstance, AppState.hwndWorkplace, "Other", 40, 50);
+        ASSERT_NE(box, 0);
+        RECT outer;
+        GetWindowRect(box, &outer);
+        POINT topLeft = {outer.left, outer.top};
+        ScreenToClient(AppState.hwndWorkplace, &topLeft);
+        EXPECT_EQ(topLeft.x, 40);
+        EXPECT_EQ(topLeft.y, 50);
+        EXPECT_FALSE(IsWindowVisible(box)) << "created hidden";
+        DestroyWindow(box);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(BlockBoxTest, ClosingFromTheSystemMenuHidesItAndTheCommandShowsItAtTheSamePlace)
+{
+    makeHarness(1024, 768);
+    auto place = std::make_shared<RECT>();
+    h().step([place](Harness& h) {
+        // Move it first, so the same place is not the default one.
+        MoveWindow(AppState.hwndBlockBox, 100, 120, 331 + 2 * GetSystemMetrics(SM_CXBORDER),
+                   397 + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER), TRUE);
+        GetWindowRect(AppState.hwndBlockBox, place.get());
+        SendMessage(AppState.hwndBlockBox, WM_SYSCOMMAND, SC_CLOSE, 0);
+        (void)h;
+    });
+    h().step([place](Harness& h) {
+        EXPECT_TRUE(IsWindow(AppState.hwndBlockBox)) << "never destroyed";
+        EXPECT_FALSE(IsWindowVisible(AppState.hwndBlockBox));
+        EXPECT_EQ(AppState.showBlockBox, 0);
+        EXPECT_EQ(menuState(CMD_SHOWBLOCKBOX) & MF_CHECKED, 0u);
+        h.key("ctrl+b");
+    });
+    h().step([place](Harness& h) {
+        EXPECT_TRUE(IsWindowVisible(AppState.hwndBlockBox));
+        EXPECT_EQ(menuState(CMD_SHOWBLOCKBOX) & MF_CHECKED, (UINT)MF_CHECKED);
+        RECT now;
+        GetWindowRect(AppState.hwndBlockBox, &now);
+        EXPECT_TRUE(EqualRect(&now, place.get()));
+        SendMessage(AppState.hwndBlockBox, WM_COMMAND, IDCANCEL, 0);
+        (void)h;
+    });
+    h().step([](Harness&) {
+        EXPECT_FALSE(IsWindowVisible(AppState.hwndBlockBox)) << "IDCANCEL closes it too";
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(BlockBoxTest, ShowsTheWholeSheetWithItsSeparators)
+{
+    makeHarness(1024, 768);
+    h().step([](Harness& h) {
+        InvalidateRect(AppState.hwndBlockBox, NULL, TRUE);
+        UpdateWindow(AppState.hwndBlockBox);
+        int wrong = 0;
+        for (int y = 0; y < 397; ++y) {
+            for (int x = 0; x < 331; ++x) {
+                POINT p = screenOfChild(AppState.hwndBlockBox, x, y);
+                bool separator = x % 33 == 0 || y % 33 == 0;
+                uint32_t expected = separator ? 0x008000 : sheet().at(x, y);
+                uint32_t got = h.rgb(p.x, p.y);
+                if (got != expected && wrong++ < 5)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") got " << std::hex << got
+                                  << " expected " << expected;
+            }
+        }
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+} // namespace
+} // namespace app_test
