@@ -1,0 +1,91 @@
+/* The kit controls' own routines, shared among button.cpp, chkrad.cpp,
+ * itemlist.cpp, statusbar.cpp, tab.cpp and popuphelp.cpp, and read by the
+ * tests. Hosts use kit.h only. */
+#pragma once
+
+#include "kit/kit.h"
+
+/* ---- window words -------------------------------------------------------- */
+#define BTN_STATE 0 /* PCVButton: state word */
+#define BTN_BITMAP 2 /* PCVButton: picture, owned */
+
+#define CR_STATE 0 /* PCVChkRad: state word */
+#define CR_COUNT 2 /* item count */
+#define CR_FOCUS 4 /* focused item, -1 for none */
+#define CR_VALUE 6 /* radio: selected item; check: bit set */
+#define CR_GLYPHS 8 /* glyph strip, owned */
+
+#define TAB_STATE 0 /* PCVTab: state word (PB_FOCUS only) */
+#define TAB_COUNT 2 /* number of tabs */
+#define TAB_CURRENT 4 /* current tab */
+
+#define SB_VALUE 0 /* PCVStatusBar: meter value */
+
+#define TIP_FONTWND 0 /* PCVPopUpHelp: window whose font the tip copies */
+
+/* ---- colours ---------------------------------------------------------------- */
+#define METER_FILL RGB(0, 0, 192)
+#define TIP_COLOUR 0x0080FFFFL
+
+/* ---- private messages of PCVStatusBar ------------------------------------ */
+#define SBM_SETVALUE (WM_USER + 100)
+#define SBM_GETVALUE (WM_USER + 101)
+#define SBM_RESERVED (WM_USER + 102)
+
+/* ---- item-list text (itemlist.cpp) ------------------------------------------ */
+WORD CountListItems(LPCSTR text);
+/* Item `index` of the list into dest, cut to size - 1 characters. */
+void GetListItem(LPSTR dest, int size, LPCSTR text, UINT index);
+
+/* ---- line help as the controls send it ------------------------------------ */
+/* WM_MENUSELECT to `parent`: the control's ID while in use, 1000 after. */
+void SendControlLineHelp(HWND parent, WPARAM id);
+
+/* ---- PCVButton (button.cpp) ------------------------------------------------- */
+void SetButtonState(HWND button, WORD bits, BOOL on);
+void ClickButton(HWND button);
+BOOL ButtonHitTest(HWND button, POINT point);
+void PaintButton(HWND button, HDC dc);
+
+/* ---- PCVChkRad (chkrad.cpp) ------------------------------------------------- */
+void SetChkRadState(HWND group, WORD bits, BOOL on);
+void MoveChkRadFocus(HWND group, BOOL backward);
+void ClickChkRad(HWND group);
+BOOL ChkRadHitTest(HWND group, POINT point);
+void PaintChkRad(HWND group, HDC dc);
+
+/* ---- PCVStatusBar (statusbar.cpp) ------------------------------------------ */
+void PaintStatusBar(HWND bar, HDC dc);
+/* The meter's caption: `format` with `value`, into size bytes. Conversions
+ * that would read a missing or non-integer argument show as typed. */
+void FormatMeterCaption(LPSTR caption, int size, LPCSTR format, int value);
+
+/* ---- PCVTab (tab.cpp) -------------------------------------------------------- */
+WORD SelectTab(HWND tab, int newIndex);
+void PaintTabs(HWND tab, HDC dc);
+/* Width drawn in the low word, bitmap height in the high word. */
+DWORD DrawTabPiece(HDC dc, int x, int y, WORD bitmapId, int factor);
+void SetTabState(HWND tab, WORD bits, BOOL on);
+void ScreenRectToClient(HWND window, RECT* rect);
+
+/* ---- PCVPopUpHelp (popuphelp.cpp) ------------------------------------------- */
+#define TIP_TIMER 1001
+#define TIP_STRING_BASE 8000
+#define TIP_FIRST_DELAY 1500
+#define TIP_QUICK_DELAY 10
+#define TIP_WATCH_INTERVAL 20
+
+/* The kit-wide pop-up help record. */
+typedef struct tagPOPUPHELP {
+    HWND trackedControl; /* control whose tip is pending or shown, or last tracked */
+    WORD popUpDelay; /* ms from a tip window's creation to its first tick */
+    WORD tipShown; /* the current tip has been placed and shown */
+    HWND tipWindow; /* tip last created; may be gone (IsWindow) */
+} POPUPHELP;
+extern POPUPHELP popUpHelp;
+
+void ShowPopUpHelp(HWND control);
+void PaintPopUpHelp(HWND tip, HDC dc);
+/* Back to the start-up values (nothing tracked, no tip); for a host that
+ * restarts its user interface, and for the tests. */
+void ResetPopUpHelp(void);
