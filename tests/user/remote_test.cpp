@@ -3,6 +3,7 @@
 #include "user_fixture.h"
 
 #include "win16/core/context.h"
+#include "win16/kernel/instance_channel.h"
 #include "win16/user/user_internal.h"
 
 #include <sys/wait.h>
@@ -16,7 +17,14 @@
 namespace usertest {
 namespace {
 
-class RemoteTest : public UserTest {};
+class RemoteTest : public UserTest {
+protected:
+    void SetUp() override
+    {
+        UserTest::SetUp();
+        win16::user::setInstanceChannel(win16::user::InstanceChannel::On);
+    }
+};
 
 // The child: one window of `cls`, a loop that answers requests, and an exit
 // code that says whether it was asked to raise.
@@ -70,6 +78,17 @@ TEST_F(RemoteTest, FindsAndRaisesTheOtherCopysWindow)
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other copy was not asked to raise";
+}
+
+TEST_F(UserTest, WithTheChannelOffNothingIsAnnounced)
+{
+    WNDCLASS wc {};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "QuietClass";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow("QuietClass", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    ASSERT_NE(hwnd, 0);
+    EXPECT_EQ(win16::kernel::instanceChannelDescriptor(), -1) << "this process listens";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "win16/gdi/screen.h"
 #include "win16/kernel.h"
 #include "win16/layer.h"
+#include "win16/user/user_internal.h"
 
 #include <cstdio>
 #include <exception>
@@ -81,6 +82,8 @@ int runWindowed(const LaunchOptions& options, WinMainFunction winMain, const std
     }
     backend::install(std::move(host));
     gdi::initScreen(options.width, options.height);
+    // Only a windowed run is a copy of the program the user can start twice.
+    user::setInstanceChannel(user::InstanceChannel::On);
     try {
         return callWinMain(winMain, options.commandLine);
     } catch (const std::exception& failure) {

@@ -6,7 +6,6 @@
 #include "win16/user/user_state.h"
 
 #include "win16/gdi/screen.h"
-#include "win16/kernel/instance_channel.h"
 
 #include <algorithm>
 
@@ -64,17 +63,6 @@ void unlinkFromParent(Window& w)
         auto& list = parent->children;
         list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
     }
-}
-
-void announce(const Window& w)
-{
-    auto& announced = state().announcedClasses;
-    for (auto& name : announced) {
-        if (equalNoCase(name, w.cls->name))
-            return;
-    }
-    announced.push_back(w.cls->name);
-    kernel::announceClass(w.cls->name.c_str());
 }
 
 HMENU classMenu(const WindowClass& cls, HINSTANCE instance)
@@ -210,7 +198,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     if (!w)
         return 0;
     if (isTopLevel(*w))
-        announce(*w);
+        announceTopLevel(w->cls->name);
     showCreated(hwnd, style);
     return IsWindow(hwnd) ? hwnd : 0;
 }

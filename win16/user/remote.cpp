@@ -10,6 +10,35 @@
 
 namespace win16::user {
 
+void setInstanceChannel(InstanceChannel channel)
+{
+    auto& s = state();
+    s.channelOn = channel == InstanceChannel::On;
+    if (s.channelOn)
+        return;
+    for (const std::string& name : s.announcedClasses)
+        kernel::withdrawClass(name.c_str());
+    s.announcedClasses.clear();
+}
+
+void announceTopLevel(const std::string& className)
+{
+    auto& s = state();
+    if (!s.channelOn)
+        return;
+    for (auto& name : s.announcedClasses) {
+        if (equalNoCase(name, className))
+            return;
+    }
+    s.announcedClasses.push_back(className);
+    kernel::announceClass(className.c_str());
+}
+
+bool remoteClassExists(const char* className)
+{
+    return state().channelOn && kernel::remoteClassExists(className);
+}
+
 void withdrawTopLevel(const std::string& className)
 {
     for (HWND top : windowRecord(desktopWindow())->children) {

@@ -78,6 +78,14 @@ void recalcFrame(HWND hwnd);
 // Repaints the non-client area only.
 void redrawFrame(HWND hwnd);
 
+// ---- the single-instance channel ---------------------------------------------
+// Whether top-level windows are announced to the user's other processes and
+// FindWindow asks them (see win16/kernel/instance_channel.h). Off until the
+// entry point turns it on for a windowed run, so that tests and headless
+// scripts running side by side never find each other's windows.
+enum class InstanceChannel { Off, On };
+void setInstanceChannel(InstanceChannel channel);
+
 // ---- nested loops -------------------------------------------------------------
 enum class LoopEnd { Done, Quit };
 // Gets and dispatches messages until done() holds (checked before each

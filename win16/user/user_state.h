@@ -109,6 +109,7 @@ struct UserState {
     // other processes' windows found by FindWindow: proxy handle - kFirstProxy
     std::vector<std::string> remoteClasses;
     std::vector<std::string> announcedClasses;
+    bool channelOn = false;
 
     CaretState caretState;
     UINT caretBlinkMs = 500;
@@ -177,6 +178,8 @@ void moveTo(HWND hwnd, const RECT& rect, UINT flags);
 HWND windowBelow(POINT screen, const std::vector<HWND>& skip);
 void pollRemoteRaises();
 void withdrawTopLevel(const std::string& className);
+void announceTopLevel(const std::string& className);
+bool remoteClassExists(const char* className);
 MINMAXINFO defaultMinMax(HWND hwnd);
 
 // timers

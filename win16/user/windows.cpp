@@ -5,7 +5,6 @@
 #include "win16/user/user_state.h"
 
 #include "win16/backend/backend.h"
-#include "win16/kernel/instance_channel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -203,7 +202,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName)
             return h;
     }
     if (className && !IS_INTRESOURCE(className) && !windowName
-        && win16::kernel::remoteClassExists(className))
+        && win16::user::remoteClassExists(className))
         return proxyFor(className);
     return 0;
 }
