@@ -13,11 +13,11 @@ struct Command {
     int (*run)(const std::vector<std::string>& args);
 };
 
-// A later subcommand (render) takes its place here.
 const Command kCommands[] = {
     {"info", tmftool::runInfo},
     {"probe", tmftool::runProbe},
     {"fit", tmftool::runFit},
+    {"render", tmftool::runRender},
 };
 
 const char* const kUsage =
@@ -31,6 +31,9 @@ const char* const kUsage =
     "                                     with --truncate-warn), -2 not a model file\n"
     "  fit IN OUT --grid CxR              read IN into a Model of that grid and\n"
     "                                     write it to OUT\n"
+    "  render FILE -o OUT.png [--grid-lines]\n"
+    "                                     draw the model at its own grid size as the\n"
+    "                                     program does, into a PNG picture\n"
     "  --help                             this text\n"
     "\n"
     "CxR: columns x rows, each 1 to 255, at most 16383 cells (25x18 for 800 x 600).\n"

@@ -42,5 +42,6 @@ std::optional<std::vector<uint8_t>> readWholeFile(const std::string& dosPath);
 int runInfo(const std::vector<std::string>& args);
 int runProbe(const std::vector<std::string>& args);
 int runFit(const std::vector<std::string>& args);
+int runRender(const std::vector<std::string>& args);
 
 } // namespace tmftool

@@ -1,0 +1,113 @@
+// The render subcommand: draws a model file at its own grid size with the
+// program's renderer into a memory bitmap and saves it as PNG.
+#include "tmftool.h"
+
+#include "modelfile.h"
+#include "render.h"
+#include "resource.h"
+#include "win16.h"
+#include "win16/backend/headless/png_writer.h"
+#include "win16/layer.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace tmftool {
+
+namespace {
+
+const char* const kRenderUsage = "usage: tmftool render FILE -o OUT.png [--grid-lines]";
+
+struct RenderArgs {
+    std::string file;
+    std::string out;
+    bool gridLines = false;
+};
+
+std::optional<RenderArgs> parseRenderArgs(const std::vector<std::string>& args)
+{
+    RenderArgs parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size())
+            parsed.out = args[++i];
+        else if (args[i] == "--grid-lines")
+            parsed.gridLines = true;
+        else if (parsed.file.empty() && !args[i].starts_with("-"))
+            parsed.file = args[i];
+        else
+            return std::nullopt;
+    }
+    if (parsed.file.empty() || parsed.out.empty())
+        return std::nullopt;
+    return parsed;
+}
+
+// The bitmap's 32-bit rows, as the PNG writer takes them.
+bool savePicture(HBITMAP bitmap, int width, int height, const std::string& path)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    LONG bytes = static_cast<LONG>(pixels.size() * sizeof(uint32_t));
+    if (GetBitmapBits(bitmap, bytes, pixels.data()) != bytes)
+        return false;
+    win16::backend::PixelView view{pixels.data(), width, height, width};
+    return win16::backend::writePng(path, view);
+}
+
+// Draws the Model loaded at its own grid into a new picture.
+bool drawModel(bool gridLines, const std::string& out)
+{
+    int width = CELL_SIZE * Model.columns;
+    int height = CELL_SIZE * Model.rows;
+    RECT rect = {0, 0, (SHORT)width, (SHORT)height};
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP picture = CreateBitmap(width, height, 1, 32, NULL);
+    HGDIOBJ old = SelectObject(dc, picture);
+
+    AppState.sheetBitmap = LoadBitmap(win16::kModuleInstance, MAKEINTRESOURCE(IDB_BLOCKSHEET));
+    AppState.maskBitmap = LoadBitmap(win16::kModuleInstance, MAKEINTRESOURCE(IDB_BLOCKMASK));
+    paintWorkplace(dc, &rect, gridLines ? 1 : 0);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(AppState.sheetBitmap);
+    DeleteObject(AppState.maskBitmap);
+    bool saved = savePicture(picture, width, height, out);
+    DeleteObject(picture);
+    return saved;
+}
+
+} // namespace
+
+int runRender(const std::vector<std::string>& args)
+{
+    auto parsed = parseRenderArgs(args);
+    if (!parsed) {
+        reportError(kRenderUsage);
+        return kExitUsage;
+    }
+    std::string dos = dosPathFor(parsed->file);
+    if (!checkReadable(parsed->file, dos))
+        return kExitFileError;
+    auto bytes = readWholeFile(dos);
+    AppState.truncateWarn = 0;
+    if (!bytes || probeModelFile(dos.c_str()) == -2 || bytes->size() < MODEL_HEADER_SIZE) {
+        reportError(parsed->file + ": not a model file");
+        return kExitNotModel;
+    }
+    int columns = (*bytes)[10];
+    int rows = (*bytes)[11];
+    if (!allocateModel((SHORT)(CELL_SIZE * columns), (SHORT)(CELL_SIZE * rows))) {
+        reportError(parsed->file + ": a grid of " + std::to_string(columns) + " x " + std::to_string(rows)
+                    + " cells cannot be drawn");
+        return kExitFileError;
+    }
+    bool drawn = readModelFile(dos.c_str()) && drawModel(parsed->gridLines, parsed->out);
+    releaseModel();
+    if (!drawn) {
+        reportError(parsed->out + ": cannot be written");
+        return kExitFileError;
+    }
+    std::printf("%s: %d x %d pixels\n", parsed->out.c_str(), CELL_SIZE * columns, CELL_SIZE * rows);
+    return kExitOk;
+}
+
+} // namespace tmftool
