@@ -108,6 +108,17 @@ TEST_F(MessagesTest, DestroyingTheActiveWindowActivatesTheOwner)
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
+TEST_F(MessagesTest, ActivatingAnOwnerKeepsItsOwnedWindowsAbove)
+{
+    HWND owner = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND owned = CreateWindow("Rec", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, owner, 0, 0, nullptr);
+    HWND other = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200);
+    ASSERT_EQ(GetActiveWindow(), other);
+    SetActiveWindow(owner);
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), owned);
+    EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner);
+}
+
 TEST_F(MessagesTest, PostedMessagesComeInOrderThenQuit)
 {
     HWND hwnd = topLevel("Rec", WS_OVERLAPPED, 0, 0, 50, 50);

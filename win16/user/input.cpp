@@ -256,6 +256,20 @@ HWND successorOf(HWND leaving)
     return 0;
 }
 
+// Brings a top-level window to the top with the windows it owns kept
+// above it, as the platform keeps them.
+void raiseWithOwned(HWND hwnd)
+{
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags);
+    std::vector<HWND> tops = windowRecord(desktopWindow())->children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* w = windowRecord(*it);
+        if (w && w->owner == hwnd && (w->style & WS_VISIBLE))
+            SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
+    }
+}
+
 } // namespace
 
 void translateEvent(const backend::Event& event)
@@ -286,7 +300,7 @@ void activateWindow(HWND hwnd, WORD how)
     s.active = hwnd;
     if (!hwnd || !IsWindow(hwnd))
         return;
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    raiseWithOwned(hwnd);
     sendTo(hwnd, WM_NCACTIVATE, TRUE, 0);
     if (s.active == hwnd)
         sendTo(hwnd, WM_ACTIVATE, how, MAKELONG(old, IsIconic(hwnd)));
