@@ -217,6 +217,17 @@ HBRUSH parentBrush(const Window& w)
     return parent ? classBrush(*parent) : 0;
 }
 
+// Black on a light background, white on a dark one, so that the title of
+// an icon stays readable whatever its parent paints behind it.
+COLORREF titleColourOn(HBRUSH background)
+{
+    LOGBRUSH lb {};
+    if (!background || !GetObject(background, sizeof lb, &lb) || lb.lbStyle != BS_SOLID)
+        return kBlack;
+    int light = GetRValue(lb.lbColor) * 3 + GetGValue(lb.lbColor) * 6 + GetBValue(lb.lbColor);
+    return light < 128 * 10 ? kWhite : kBlack;
+}
+
 void drawIconic(const Window& w, HDC dc, bool active)
 {
     int width = w.width(), height = w.height();
@@ -231,7 +242,7 @@ void drawIconic(const Window& w, HDC dc, bool active)
         fill(dc, title.left, title.top, title.right, title.bottom,
              GetSysColor(COLOR_ACTIVECAPTION));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : kBlack);
+    SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : titleColourOn(parentBrush(w)));
     DrawText(dc, w.text.c_str(), -1, &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
