@@ -14,7 +14,7 @@ namespace win16::user {
 
 namespace {
 
-constexpr HWND kBroadcast = 0xFFFF;
+constexpr HWND kBroadcast = HWND_BROADCAST;
 // With a window announced to other processes, waits end this often so that
 // their raise requests are answered.
 constexpr int kRemotePollMs = 250;

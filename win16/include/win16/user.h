@@ -257,6 +257,9 @@
 #define HWND_BOTTOM ((HWND)1)
 #define HWND_TOPMOST ((HWND)-1)
 #define HWND_NOTOPMOST ((HWND)-2)
+#define HWND_BROADCAST ((HWND)0xFFFF)
+
+#define MAKEINTATOM(i) MAKEINTRESOURCE(i)
 
 // ---- SetWindowPos flags -----------------------------------------------------
 #define SWP_NOSIZE 0x0001
