@@ -163,7 +163,7 @@ void mouseEvent(const Event& e)
         return;
     }
     UINT nc = clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-    if (down && isDoubleClick(hwnd, b.down, screen, GetTickCount()))
+    if (down && isDoubleClick(hwnd, nc, screen, GetTickCount()))
         nc = b.dblclk - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
     postMouse(hwnd, nc, WPARAM(hit), screen, screen);
 }
