@@ -148,6 +148,30 @@ TEST_F(FrameTest, DraggingTheCaptionMovesTheWindow)
     EXPECT_EQ(r.right - r.left, 200);
 }
 
+TEST_F(FrameTest, SystemMoveWithoutTheMouseMovesByTheArrowKeys)
+{
+    HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100);
+    SetFocus(hwnd);
+    pump();
+    auto keyDown = [&](int vk) {
+        win16::backend::Event e;
+        e.type = EventType::KeyDown;
+        e.virtualKey = vk;
+        m_backend->inject(e);
+        e.type = EventType::KeyUp;
+        m_backend->inject(e);
+    };
+    keyDown(VK_RIGHT);
+    keyDown(VK_RIGHT);
+    keyDown(VK_DOWN);
+    keyDown(VK_RETURN);
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE, 0);
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 66);
+    EXPECT_EQ(r.top, 58);
+}
+
 TEST_F(FrameTest, DraggingTheThickFrameCornerSizesTheWindow)
 {
     HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100);

@@ -1,8 +1,8 @@
 // Mouse tracking of the frame: moving a window by its caption (or its icon)
 // and sizing it by the thick frame, live, in a nested loop until the button
 // is released (Escape puts the window back), and pressing the minimize and
-// maximize boxes. FIXME: no keyboard move or size (SC_MOVE from the system
-// menu without a button held does nothing).
+// maximize boxes. Without a button held, SC_MOVE moves the window with the
+// arrow keys until Enter (Escape puts it back). FIXME: no keyboard sizing.
 #include "win16/user/user_state.h"
 
 #include <algorithm>
@@ -53,16 +53,44 @@ void trackMouse(HWND hwnd, const std::function<bool(const MSG&)>& onMouse)
         ReleaseCapture();
 }
 
+constexpr int kKeyStep = 8;
+
+void keyboardMove(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    RECT start = w->rect;
+    RECT r = start;
+    bool done = false;
+    runModalLoop([&] { return done || !IsWindow(hwnd); }, [&](MSG& msg) {
+        if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+            return isMouseMessage(msg.message);
+        switch (msg.wParam) {
+        case VK_LEFT: OffsetRect(&r, -kKeyStep, 0); break;
+        case VK_RIGHT: OffsetRect(&r, kKeyStep, 0); break;
+        case VK_UP: OffsetRect(&r, 0, -kKeyStep); break;
+        case VK_DOWN: OffsetRect(&r, 0, kKeyStep); break;
+        case VK_ESCAPE: r = start; done = true; break;
+        case VK_RETURN: done = true; break;
+        default: return true;
+        }
+        moveTo(hwnd, r, SWP_NOSIZE);
+        return true;
+    });
+}
+
 } // namespace
 
 void trackFrame(HWND hwnd, WPARAM command, LPARAM lParam)
 {
     Window* w = windowRecord(hwnd);
-    if (!w || !(GetKeyState(VK_LBUTTON) & 0x8000))
-        return;
     bool move = (command & 0xFFF0) == SC_MOVE;
-    if (move && (w->style & WS_MAXIMIZE))
+    if (!w || (move && (w->style & WS_MAXIMIZE)))
         return;
+    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+        if (move)
+            keyboardMove(hwnd);
+        return;
+    }
     if (!move && (!(w->style & WS_THICKFRAME) || (w->style & (WS_MAXIMIZE | WS_MINIMIZE))))
         return;
     int hit = move ? HTCAPTION : int(command & 0x000F) + HTLEFT - 1;
