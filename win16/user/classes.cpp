@@ -11,13 +11,6 @@ namespace win16::user {
 
 namespace {
 
-std::string nameOf(LPCSTR name)
-{
-    if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(LOWORD(reinterpret_cast<uintptr_t>(name)));
-    return name;
-}
-
 bool sameName(const WindowClass& cls, LPCSTR name)
 {
     if (IS_INTRESOURCE(name))
@@ -29,24 +22,6 @@ WindowClass* classOfWindow(HWND hwnd)
 {
     Window* w = windowRecord(hwnd);
     return w ? w->cls.get() : nullptr;
-}
-
-template <class T>
-T readExtra(const std::vector<uint8_t>& bytes, int index)
-{
-    T value = 0;
-    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
-        std::memcpy(&value, bytes.data() + index, sizeof(T));
-    return value;
-}
-
-template <class T>
-T writeExtra(std::vector<uint8_t>& bytes, int index, T value)
-{
-    T old = readExtra<T>(bytes, index);
-    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
-        std::memcpy(bytes.data() + index, &value, sizeof(T));
-    return old;
 }
 
 } // namespace
@@ -160,7 +135,7 @@ WORD WINAPI GetClassWord(HWND hwnd, int index)
     case GCW_CBCLSEXTRA: return WORD(cls->classExtra);
     case GCW_STYLE: return WORD(cls->style);
     case GCW_ATOM: return cls->atom;
-    default: return readExtra<WORD>(cls->extra, index);
+    default: return readBytes<WORD>(cls->extra, index);
     }
 }
 
@@ -177,7 +152,7 @@ WORD WINAPI SetClassWord(HWND hwnd, int index, WORD value)
     case GCW_STYLE: cls->style = value; break;
     default:
         if (index >= 0)
-            writeExtra<WORD>(cls->extra, index, value);
+            writeBytes<WORD>(cls->extra, index, value);
         break;
     }
     return old;
@@ -194,7 +169,7 @@ LONG WINAPI GetClassLong(HWND hwnd, int index)
         return cls->menuId ? LONG(cls->menuId) : win16::lParamFromPointer(cls->menuName.c_str());
     if (index < 0)
         return GetClassWord(hwnd, index);
-    return readExtra<LONG>(cls->extra, index);
+    return readBytes<LONG>(cls->extra, index);
 }
 
 LONG WINAPI SetClassLong(HWND hwnd, int index, LONG value)
@@ -210,5 +185,5 @@ LONG WINAPI SetClassLong(HWND hwnd, int index, LONG value)
     }
     if (index < 0)
         return SetClassWord(hwnd, index, WORD(value));
-    return writeExtra<LONG>(cls->extra, index, value);
+    return writeBytes<LONG>(cls->extra, index, value);
 }

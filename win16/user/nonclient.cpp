@@ -159,11 +159,6 @@ CaptionParts captionParts(const Window& w)
     return parts;
 }
 
-bool inside(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 void drawCaption(const Window& w, HDC dc, bool active)
 {
     CaptionParts parts = captionParts(w);
@@ -368,13 +363,13 @@ LRESULT captionHit(const Window& w, POINT p)
     CaptionParts parts = captionParts(w);
     RECT bar = parts.bar;
     bar.bottom = SHORT(bar.bottom + 1);
-    if (!inside(bar, p))
+    if (!containsPoint(bar, p))
         return HTNOWHERE;
-    if (inside(parts.sysBox, p))
+    if (containsPoint(parts.sysBox, p))
         return HTSYSMENU;
-    if (inside(parts.minBox, p))
+    if (containsPoint(parts.minBox, p))
         return HTMINBUTTON;
-    if (inside(parts.maxBox, p))
+    if (containsPoint(parts.maxBox, p))
         return HTMAXBUTTON;
     return HTCAPTION;
 }
@@ -392,17 +387,17 @@ LRESULT defaultHitTest(HWND hwnd, POINT screen)
         return HTNOWHERE;
     if (w->style & WS_MINIMIZE)
         return HTCAPTION;
-    if (inside(w->client, p))
+    if (containsPoint(w->client, p))
         return HTCLIENT;
     if (LRESULT hit = borderHit(*w, p))
         return hit;
     if (LRESULT hit = captionHit(*w, p))
         return hit;
-    if (inside(menuBarRect(hwnd), p))
+    if (containsPoint(menuBarRect(hwnd), p))
         return HTMENU;
-    if (inside(scrollBarRect(hwnd, SB_VERT), p))
+    if (containsPoint(scrollBarRect(hwnd, SB_VERT), p))
         return HTVSCROLL;
-    if (inside(scrollBarRect(hwnd, SB_HORZ), p))
+    if (containsPoint(scrollBarRect(hwnd, SB_HORZ), p))
         return HTHSCROLL;
     if ((w->style & WS_VSCROLL) && (w->style & WS_HSCROLL))
         return (w->style & WS_THICKFRAME) ? HTGROWBOX : HTNOWHERE;

@@ -49,22 +49,17 @@ RECT clientScreenRectOf(HWND hwnd)
 
 namespace {
 
-bool contains(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
 // The deepest visible window under a screen point, passing over the
 // windows in `skip`; disabled children give the point to their parent.
 HWND deepestAt(HWND parent, POINT screen, const std::vector<HWND>& skip)
 {
     Window* p = windowRecord(parent);
-    if (!p || !contains(clientScreenRectOf(parent), screen))
+    if (!p || !containsPoint(clientScreenRectOf(parent), screen))
         return parent;
     for (HWND child : p->children) {
         Window* c = windowRecord(child);
         bool skipped = std::find(skip.begin(), skip.end(), child) != skip.end();
-        if (skipped || !(c->style & WS_VISIBLE) || !contains(screenRectOf(child), screen))
+        if (skipped || !(c->style & WS_VISIBLE) || !containsPoint(screenRectOf(child), screen))
             continue;
         if (c->style & WS_DISABLED)
             return parent;
@@ -262,10 +257,10 @@ HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point)
         return 0;
     RECT client {};
     GetClientRect(parent, &client);
-    if (!contains(client, point))
+    if (!containsPoint(client, point))
         return 0;
     for (HWND child : p->children) {
-        if (contains(windowRecord(child)->rect, point))
+        if (containsPoint(windowRecord(child)->rect, point))
             return child;
     }
     return parent;

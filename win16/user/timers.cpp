@@ -3,8 +3,6 @@
 // one message, not one per period missed.
 #include "win16/user/user_state.h"
 
-#include "win16/backend/backend.h"
-
 #include <algorithm>
 #include <climits>
 
@@ -14,7 +12,7 @@ namespace {
 
 uint32_t now()
 {
-    return backend::installed() ? backend::current().now() : 0;
+    return GetTickCount();
 }
 
 // Wrap-safe "a is at or before b" on the 32-bit millisecond clock.

@@ -94,6 +94,13 @@ bool equalNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string nameOf(LPCSTR name)
+{
+    if (IS_INTRESOURCE(name))
+        return "#" + std::to_string(LOWORD(reinterpret_cast<uintptr_t>(name)));
+    return name;
+}
+
 bool isTopLevel(const Window& window)
 {
     return window.parent == state().desktop;

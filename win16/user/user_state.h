@@ -6,6 +6,7 @@
 #include "win16/user/window.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -130,6 +131,34 @@ inline bool isProxy(HWND hwnd) { return hwnd >= kFirstProxy && hwnd < kFirstProx
 // ---- shared between the core's files -------------------------------------
 // ANSI names (classes, properties) compare without regard to case.
 bool equalNoCase(std::string_view a, std::string_view b);
+// A name given as a string or as MAKEINTRESOURCE/MAKEINTATOM ("#123").
+std::string nameOf(LPCSTR name);
+
+// Left and top edges inside, right and bottom outside.
+inline bool containsPoint(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// Words and longs in extra bytes; outside them reads give 0 and writes
+// change nothing.
+template <class T>
+T readBytes(const std::vector<uint8_t>& bytes, int index)
+{
+    T value = 0;
+    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
+        std::memcpy(&value, bytes.data() + index, sizeof(T));
+    return value;
+}
+
+template <class T>
+T writeBytes(std::vector<uint8_t>& bytes, int index, T value)
+{
+    T old = readBytes<T>(bytes, index);
+    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
+        std::memcpy(bytes.data() + index, &value, sizeof(T));
+    return old;
+}
 // Calls the window's procedure (0 for a handle that names none).
 LRESULT sendTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 std::shared_ptr<WindowClass> findClass(LPCSTR name, HINSTANCE instance);

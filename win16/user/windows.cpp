@@ -19,29 +19,6 @@ std::vector<HWND> siblingsOf(const Window& w)
     return parent ? parent->children : std::vector<HWND> {};
 }
 
-template <class T>
-T readBytes(const std::vector<uint8_t>& bytes, int index)
-{
-    T value = 0;
-    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
-        std::memcpy(&value, bytes.data() + index, sizeof(T));
-    return value;
-}
-
-template <class T>
-void writeBytes(std::vector<uint8_t>& bytes, int index, T value)
-{
-    if (index >= 0 && size_t(index) + sizeof(T) <= bytes.size())
-        std::memcpy(bytes.data() + index, &value, sizeof(T));
-}
-
-std::string propName(LPCSTR name)
-{
-    if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(LOWORD(reinterpret_cast<uintptr_t>(name)));
-    return name;
-}
-
 bool classMatches(const Window& w, LPCSTR className)
 {
     if (!className)
@@ -368,7 +345,7 @@ BOOL WINAPI SetProp(HWND hwnd, LPCSTR name, HANDLE data)
     Window* w = windowRecord(hwnd);
     if (!w || !name)
         return FALSE;
-    std::string key = propName(name);
+    std::string key = nameOf(name);
     for (auto& [k, v] : w->props) {
         if (equalNoCase(k, key)) {
             v = data;
@@ -384,7 +361,7 @@ HANDLE WINAPI GetProp(HWND hwnd, LPCSTR name)
     Window* w = windowRecord(hwnd);
     if (!w || !name)
         return 0;
-    std::string key = propName(name);
+    std::string key = nameOf(name);
     for (auto& [k, v] : w->props) {
         if (equalNoCase(k, key))
             return v;
@@ -397,7 +374,7 @@ HANDLE WINAPI RemoveProp(HWND hwnd, LPCSTR name)
     Window* w = windowRecord(hwnd);
     if (!w || !name)
         return 0;
-    std::string key = propName(name);
+    std::string key = nameOf(name);
     for (auto it = w->props.begin(); it != w->props.end(); ++it) {
         if (equalNoCase(it->first, key)) {
             HANDLE data = it->second;
