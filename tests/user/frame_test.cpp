@@ -36,6 +36,11 @@ struct LayoutCase {
     RECT client; // on the screen, for a window at (0, 0, 200, 100)
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << "style 0x" << std::hex << c.style;
+}
+
 class LayoutTest : public FrameTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, ClientAreaFollowsTheFrame)
@@ -60,6 +65,11 @@ struct HitCase {
     int x, y;
     LRESULT hit;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os)
+{
+    *os << "(" << c.x << ", " << c.y << ") hit " << c.hit;
+}
 
 class HitTest : public FrameTest, public ::testing::WithParamInterface<HitCase> {};
 

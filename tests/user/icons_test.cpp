@@ -18,6 +18,11 @@ struct IconCase {
     COLORREF body; // the colour near the icon's left edge, inside its shape
 };
 
+void PrintTo(const IconCase& c, std::ostream* os)
+{
+    *os << "icon " << LOWORD(reinterpret_cast<uintptr_t>(c.name));
+}
+
 class BuiltinIconTest : public IconsTest, public ::testing::WithParamInterface<IconCase> {};
 
 TEST_P(BuiltinIconTest, DrawsItsShapeAndLeavesTheCornersAlone)

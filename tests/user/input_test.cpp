@@ -115,6 +115,11 @@ struct DoubleClickCase {
     const char* expected;
 };
 
+void PrintTo(const DoubleClickCase& c, std::ostream* os)
+{
+    *os << c.cls;
+}
+
 class DoubleClickTest : public InputTest, public ::testing::WithParamInterface<DoubleClickCase> {};
 
 TEST_P(DoubleClickTest, OnlyClassesThatAskGetDoubleClicks)
