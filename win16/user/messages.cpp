@@ -9,6 +9,7 @@
 #include "win16/gdi/screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace win16::user {
 
@@ -197,6 +198,9 @@ BOOL WINAPI GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last)
         if (takeMessage(msg, hwnd, first, last, true))
             return msg->message != WM_QUIT;
         presentScreen();
+        // Without a backend nothing could ever arrive.
+        if (!backend::installed())
+            throw std::logic_error("win16: GetMessage waits, but no backend is installed");
         pullBackendEvent(waitTimeout());
     }
 }
