@@ -199,7 +199,7 @@ BOOL WINAPI GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last)
             return msg->message != WM_QUIT;
         presentScreen();
         // Without a backend nothing could ever arrive.
-        if (!backend::installed())
+        if (!win16::backend::installed())
             throw std::logic_error("win16: GetMessage waits, but no backend is installed");
         pullBackendEvent(waitTimeout());
     }
