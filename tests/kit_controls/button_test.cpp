@@ -1,0 +1,263 @@
+// PCVButton: press sequences, the space bar, the button messages, pictures
+// and the layout of its painting.
+#include "controls_fixture.h"
+
+namespace kittest {
+namespace {
+
+class ButtonTest : public KitTest {
+protected:
+    HWND button(const char* text = "OK", DWORD style = 0, int w = 80, int h = 24)
+    {
+        return control("PCVButton", text, style, 100, 100, w, h, 10);
+    }
+    static WORD state(HWND b) { return GetWindowWord(b, BTN_STATE); }
+    // Replaces the button's picture with a w x h bitmap filled in `colour`,
+    // the right half in `right` (both halves the same unless given).
+    static void givePicture(HWND b, int w, int h, COLORREF colour, COLORREF right)
+    {
+        DeleteObject((HBITMAP)GetWindowWord(b, BTN_BITMAP));
+        HDC screen = GetDC(0);
+        HBITMAP bm = CreateCompatibleBitmap(screen, w, h);
+        HDC mem = CreateCompatibleDC(screen);
+        HGDIOBJ old = SelectObject(mem, bm);
+        HBRUSH left = CreateSolidBrush(colour), rightBrush = CreateSolidBrush(right);
+        RECT l {0, 0, SHORT(w / 2), SHORT(h)}, r {SHORT(w / 2), 0, SHORT(w), SHORT(h)};
+        FillRect(mem, &l, left);
+        FillRect(mem, &r, rightBrush);
+        SelectObject(mem, old);
+        DeleteObject(left);
+        DeleteObject(rightBrush);
+        DeleteDC(mem);
+        ReleaseDC(0, screen);
+        SetWindowWord(b, BTN_BITMAP, bm);
+        InvalidateRect(b, nullptr, FALSE);
+    }
+};
+
+TEST_F(ButtonTest, PressMoveOutReleaseSendsNoCommandAndIdleLineHelp)
+{
+    HWND b = button();
+    mouse(b, WM_LBUTTONDOWN, 10, 10);
+    EXPECT_TRUE(state(b) & PB_PRESSED);
+    EXPECT_EQ(GetCapture(), b);
+    mouse(b, WM_MOUSEMOVE, 200, 10, MK_LBUTTON);
+    EXPECT_TRUE(state(b) & PB_OUTSIDE);
+    mouse(b, WM_LBUTTONUP, 200, 10);
+    EXPECT_EQ(commands(10), 0u);
+    EXPECT_EQ(state(b) & (PB_PRESSED | PB_OUTSIDE), 0);
+    EXPECT_EQ(GetCapture(), 0);
+    ASSERT_FALSE(menuSelects().empty());
+    EXPECT_EQ(menuSelects().front(), 10u) << "line help for the button on the press";
+    EXPECT_EQ(menuSelects().back(), 1000u) << "idle line help on the release";
+    // Unpushed again (and focused, so the bevel sits one pixel in): the
+    // highlight is back in column 3.
+    EXPECT_EQ(pixelOf(b, 3, 10), RGB(255, 255, 255));
+}
+
+TEST_F(ButtonTest, PressMoveOutAndInReleaseSendsOneCommand)
+{
+    HWND b = button();
+    mouse(b, WM_LBUTTONDOWN, 10, 10);
+    mouse(b, WM_MOUSEMOVE, -5, 10, MK_LBUTTON);
+    EXPECT_TRUE(state(b) & PB_OUTSIDE);
+    mouse(b, WM_MOUSEMOVE, 20, 10, MK_LBUTTON);
+    EXPECT_FALSE(state(b) & PB_OUTSIDE);
+    mouse(b, WM_LBUTTONUP, 20, 10);
+    EXPECT_EQ(commands(10), 1u);
+    const Told& c = parentLog().told.back();
+    EXPECT_EQ(c.message, UINT(WM_COMMAND)) << "the click comes after the idle line help";
+    EXPECT_EQ(c.lParam, MAKELONG(b, 0));
+}
+
+TEST_F(ButtonTest, SpaceBarClicksOnKeyUpAndIgnoresAutoRepeat)
+{
+    HWND b = button();
+    keyDown(b, VK_SPACE);
+    EXPECT_TRUE(state(b) & PB_KEYDOWN);
+    EXPECT_EQ(commands(10), 0u) << "nothing on the way down";
+    keyDown(b, VK_SPACE);
+    keyDown(b, VK_SPACE);
+    EXPECT_EQ(commands(10), 0u);
+    keyUp(b, VK_SPACE);
+    EXPECT_EQ(commands(10), 1u);
+    EXPECT_FALSE(state(b) & PB_KEYDOWN);
+    keyUp(b, VK_SPACE);
+    EXPECT_EQ(commands(10), 1u) << "a second key up without a key down does nothing";
+}
+
+TEST_F(ButtonTest, MousePressIsRefusedWhileTheSpaceBarIsDown)
+{
+    HWND b = button();
+    keyDown(b, VK_SPACE);
+    mouse(b, WM_LBUTTONDOWN, 10, 10);
+    EXPECT_FALSE(state(b) & PB_PRESSED);
+    EXPECT_NE(GetCapture(), b);
+    keyUp(b, VK_SPACE);
+    EXPECT_EQ(commands(10), 1u);
+}
+
+TEST_F(ButtonTest, SetStateShowsThePushedLookWithoutAClickAndGetStateHidesIt)
+{
+    HWND b = button();
+    pump();
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(255, 255, 255)) << "raised";
+    SendMessage(b, BM_SETSTATE, 1, 0);
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), 0);
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(128, 128, 128)) << "pushed: shadow along the left";
+    EXPECT_EQ(pixelOf(b, 78, 10), RGB(192, 192, 192)) << "pushed: no shadow on the right";
+    EXPECT_EQ(commands(10), 0u);
+    SetFocus(b);
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), 8);
+    SendMessage(b, BM_SETSTATE, 0, 0);
+    EXPECT_FALSE(state(b) & PB_KEYDOWN);
+}
+
+TEST_F(ButtonTest, SetStyleOneClearsTheDefaultFlag)
+{
+    HWND b = button("OK", 3);
+    EXPECT_TRUE(state(b) & PB_DEFAULT);
+    EXPECT_EQ(SendMessage(b, WM_GETDLGCODE, 0, 0), 0x2010);
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(0, 0, 0)) << "thick frame of the default button";
+    SendMessage(b, BM_SETSTYLE, 1, 0);
+    EXPECT_FALSE(state(b) & PB_DEFAULT);
+    EXPECT_EQ(SendMessage(b, WM_GETDLGCODE, 0, 0), 0x2020);
+    EXPECT_EQ(LOWORD(GetWindowLong(b, GWL_STYLE)) & 0x0F, 3) << "the style is not changed";
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(255, 255, 255)) << "no thick frame without the focus";
+    SetFocus(b);
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(0, 0, 0)) << "thick frame while focused";
+    SendMessage(b, BM_SETSTYLE, 4, 0);
+    EXPECT_TRUE(state(b) & PB_DEFAULT);
+}
+
+TEST_F(ButtonTest, RaisedLayoutOfAPlainButton)
+{
+    HWND b = button("", 0, 40, 20);
+    struct Px {
+        int x, y;
+        COLORREF c;
+        const char* what;
+    };
+    const Px expected[] = {
+        {3, 0, RGB(0, 0, 0), "outline top"}, {0, 5, RGB(0, 0, 0), "outline left"},
+        {39, 5, RGB(0, 0, 0), "outline right"}, {5, 19, RGB(0, 0, 0), "outline bottom"},
+        {1, 5, RGB(255, 255, 255), "highlight column 1"}, {2, 5, RGB(255, 255, 255), "highlight column 2"},
+        {5, 1, RGB(255, 255, 255), "highlight row 1"}, {5, 2, RGB(255, 255, 255), "highlight row 2"},
+        {38, 5, RGB(128, 128, 128), "shadow column W-2"}, {37, 5, RGB(128, 128, 128), "shadow column W-3"},
+        {5, 18, RGB(128, 128, 128), "shadow row H-2"}, {5, 17, RGB(128, 128, 128), "shadow row H-3"},
+        {20, 10, RGB(192, 192, 192), "face"},
+    };
+    for (const Px& p : expected)
+        EXPECT_EQ(pixelOf(b, p.x, p.y), p.c) << p.what << " at (" << p.x << ", " << p.y << "): " << hex(pixelOf(b, p.x, p.y));
+}
+
+TEST_F(ButtonTest, CornerPixelsAreLeftAsTheyWere)
+{
+    HWND b = button("", 0, 40, 20);
+    EXPECT_EQ(pixelOf(b, 0, 0), RGB(192, 192, 192)) << "the parent's grey shows in the corner";
+}
+
+struct PictureCase {
+    int width;
+    int shownWidth;
+    int sourceHalf; // 1: the right half shows when disabled
+};
+
+class ButtonPicture : public ButtonTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(ButtonPicture, TwoStateOnlyWhenAtLeastTwiceAsWideAsHigh)
+{
+    const PictureCase& c = GetParam();
+    for (bool disabled : {false, true}) {
+        HWND b = button("", 1 | (disabled ? WS_DISABLED : 0), 80, 24);
+        givePicture(b, c.width, 16, RGB(255, 0, 0), RGB(0, 0, 255));
+        // No label: the picture is centred, (80 - shown) / 2 from the left.
+        const int x0 = (80 - c.shownWidth) / 2;
+        const COLORREF leftColour = (disabled && c.sourceHalf) ? RGB(0, 0, 255) : RGB(255, 0, 0);
+        EXPECT_EQ(pixelOf(b, x0, 10), leftColour) << "width " << c.width << (disabled ? " disabled" : "");
+        EXPECT_EQ(pixelOf(b, x0 + c.shownWidth - 1, 10), c.sourceHalf ? leftColour : RGB(0, 0, 255))
+            << "last column shown, width " << c.width;
+        EXPECT_EQ(pixelOf(b, x0 + c.shownWidth, 10), RGB(192, 192, 192)) << "face after the picture";
+        DestroyWindow(b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ButtonPicture, ::testing::Values(PictureCase {32, 16, 1}, PictureCase {31, 31, 0}));
+
+TEST_F(ButtonTest, KindOneLayoutPutsThePictureAtFourFourAndTheLabelBeside)
+{
+    HWND b = button("Go", 1, 80, 24);
+    givePicture(b, 16, 16, RGB(255, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(pixelOf(b, 4, 4), RGB(255, 0, 0)) << "picture's top-left";
+    EXPECT_EQ(pixelOf(b, 3, 4), RGB(192, 192, 192)) << "left of the picture: the face";
+    EXPECT_EQ(pixelOf(b, 2, 4), RGB(255, 255, 255)) << "the bevel";
+    EXPECT_EQ(pixelOf(b, 19, 19), RGB(255, 0, 0)) << "picture's bottom-right";
+    EXPECT_EQ(pixelOf(b, 20, 20), RGB(192, 192, 192));
+    // The label is centred in (21, 0, 80, 24): its ink lies around x = 50.
+    HDC dc = GetDC(b);
+    DWORD extent = GetTextExtent(dc, "Go", 2);
+    ReleaseDC(b, dc);
+    const int left = 21 + (59 - LOWORD(extent)) / 2;
+    bool ink = false, inkBefore = false;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 21; x < 79; ++x) {
+            if (pixelOf(b, x, y) == RGB(0, 0, 0) && y > 1 && y < 22 && x > 21) {
+                ink = true;
+                inkBefore = inkBefore || x < left - 1;
+            }
+        }
+    }
+    EXPECT_TRUE(ink) << "the label is drawn";
+    EXPECT_FALSE(inkBefore) << "the label starts at about x = " << left;
+}
+
+TEST_F(ButtonTest, DisabledFocusedButtonHasNoThickFrameButAFocusRectangle)
+{
+    HWND b = button("", WS_DISABLED, 40, 20);
+    SetFocus(b);
+    EXPECT_TRUE(state(b) & PB_FOCUS);
+    EXPECT_TRUE(state(b) & PB_DISABLED);
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(255, 255, 255)) << "no thick frame";
+    // Empty label: the focus rectangle hugs the enlarged text area, one in
+    // from (0, 0, 40, 20): dotted, so some pixel of row 1 between is black
+    // or inverted... look along its top edge at y = 1 on the highlight.
+    bool dotted = false;
+    for (int x = 3; x < 36; ++x)
+        dotted = dotted || pixelOf(b, x, 1) != RGB(255, 255, 255);
+    EXPECT_TRUE(dotted) << "a focus rectangle along row 1";
+}
+
+TEST_F(ButtonTest, CtrlHeldMouseMoveHidesTheTipInsteadOfTracking)
+{
+    HWND b = button();
+    KitState.popUpEnabled = 1;
+    mouse(b, WM_MOUSEMOVE, 5, 5);
+    EXPECT_EQ(popUpHelp.trackedControl, b);
+    ASSERT_TRUE(IsWindow(popUpHelp.tipWindow)) << "string 8010 gives the button a tip";
+    mouse(b, WM_MOUSEMOVE, 6, 5, MK_CONTROL);
+    EXPECT_FALSE(IsWindow(popUpHelp.tipWindow)) << "the pending tip is gone";
+    mouse(b, WM_MOUSEMOVE, 7, 5, MK_SHIFT);
+    EXPECT_EQ(popUpHelp.trackedControl, 0) << "with no tip left, the tracking ends";
+}
+
+TEST_F(ButtonTest, RepaintsOnlyWhenTheStateChanges)
+{
+    HWND b = button();
+    pump();
+    SetButtonState(b, PB_DEFAULT, FALSE);
+    EXPECT_FALSE(needsPaint(b));
+    SetButtonState(b, PB_DEFAULT, TRUE);
+    EXPECT_TRUE(needsPaint(b));
+}
+
+TEST_F(ButtonTest, EnableMessagesFollowTheDisabledBit)
+{
+    HWND b = button();
+    EnableWindow(b, FALSE);
+    EXPECT_TRUE(state(b) & PB_DISABLED);
+    EnableWindow(b, TRUE);
+    EXPECT_FALSE(state(b) & PB_DISABLED);
+}
+
+} // namespace
+} // namespace kittest

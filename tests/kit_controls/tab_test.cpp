@@ -1,0 +1,196 @@
+// PCVTab: tabs from the item list, the arrows, clicks on the tab row and
+// through the page, and sliding the pages.
+#include "controls_fixture.h"
+
+namespace kittest {
+namespace {
+
+class TabTest : public KitTest {
+protected:
+    HWND tab(const char* text = "One,Two,Three", int x = 100, int w = 200, int h = 150)
+    {
+        return control("PCVTab", text, 0, x, 50, w, h, 40);
+    }
+    static int current(HWND t) { return GetWindowWord(t, TAB_CURRENT); }
+    RECT rectOf(HWND w)
+    {
+        RECT r;
+        GetWindowRect(w, &r);
+        ScreenRectToClient(parent(), &r);
+        return r;
+    }
+    static bool styleVisible(HWND w) { return (GetWindowLong(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+};
+
+TEST_F(TabTest, ThreeLabelsGiveThreeTabsOfAThirdEach)
+{
+    HWND t = tab("One,Two,Three", 100, 201);
+    EXPECT_EQ(GetWindowWord(t, TAB_COUNT), 3);
+    pump();
+    // Each tab is 67 pixels: edges of 4 and a middle of 67 - 8 = 59. The
+    // current tab's left edge starts with its outline in column 0 from row
+    // 2; the next tab's left edge starts at x = 67, two rows lower.
+    EXPECT_EQ(pixelOf(t, 0, 5), RGB(0, 0, 0));
+    EXPECT_EQ(pixelOf(t, 67, 5), RGB(0, 0, 0));
+    EXPECT_EQ(pixelOf(t, 67, 3), RGB(192, 192, 192)) << "other tabs sit two rows lower";
+    EXPECT_EQ(pixelOf(t, 134, 5), RGB(0, 0, 0));
+    EXPECT_EQ(pixelOf(t, 20, 0), RGB(0, 0, 0)) << "top edge of the current tab";
+    EXPECT_EQ(pixelOf(t, 80, 2), RGB(0, 0, 0)) << "top edge of an other tab";
+}
+
+TEST_F(TabTest, PageFrameUnderTheTabs)
+{
+    HWND t = tab();
+    pump();
+    EXPECT_EQ(pixelOf(t, 0, 100), RGB(0, 0, 0)) << "outer left";
+    EXPECT_EQ(pixelOf(t, 1, 100), RGB(255, 255, 255)) << "inner left";
+    EXPECT_EQ(pixelOf(t, 100, 149), RGB(0, 0, 0)) << "outer bottom";
+    EXPECT_EQ(pixelOf(t, 100, 148), RGB(128, 128, 128)) << "inner bottom";
+    EXPECT_EQ(pixelOf(t, 199, 100), RGB(0, 0, 0)) << "outer right";
+    EXPECT_EQ(pixelOf(t, 198, 100), RGB(128, 128, 128)) << "inner right";
+}
+
+TEST_F(TabTest, ArrowsWrapAtBothEnds)
+{
+    HWND t = tab();
+    keyDown(t, VK_LEFT);
+    EXPECT_EQ(current(t), 2);
+    keyDown(t, VK_RIGHT);
+    EXPECT_EQ(current(t), 0);
+    keyDown(t, VK_DOWN);
+    EXPECT_EQ(current(t), 1);
+    keyDown(t, VK_UP);
+    EXPECT_EQ(current(t), 0);
+}
+
+TEST_F(TabTest, AnyKeyReleaseNotifies)
+{
+    HWND t = tab();
+    keyDown(t, 'Q');
+    EXPECT_EQ(current(t), 0);
+    keyUp(t, 'Q');
+    EXPECT_EQ(commands(40), 1u);
+}
+
+TEST_F(TabTest, AClickPastTheLastTabSelectsTheLast)
+{
+    HWND t = tab("One,Two,Three", 100, 200); // tabs of 66, 2 pixels left over
+    mouse(t, WM_LBUTTONDOWN, 199, 10);
+    EXPECT_EQ(current(t), 2);
+    mouse(t, WM_LBUTTONUP, 199, 10);
+    EXPECT_EQ(commands(40), 1u);
+    EXPECT_EQ(GetFocus(), t);
+}
+
+TEST_F(TabTest, AClickOnTheCurrentTabOnlyNotifies)
+{
+    HWND t = tab();
+    HWND page = control("PCVButton", "P", 0, 110, 100, 50, 20, 41);
+    RECT before = rectOf(page);
+    mouse(t, WM_LBUTTONDOWN, 10, 10);
+    mouse(t, WM_LBUTTONUP, 10, 10);
+    EXPECT_EQ(current(t), 0);
+    EXPECT_EQ(commands(40), 1u);
+    RECT after = rectOf(page);
+    EXPECT_EQ(after.left, before.left);
+}
+
+TEST_F(TabTest, AClickThirtyPixelsDownGoesToThePage)
+{
+    HWND t = tab();
+    EXPECT_EQ(SendMessage(t, WM_NCHITTEST, 0, MAKELONG(150, 50 + 30)), HTTRANSPARENT);
+    EXPECT_NE(SendMessage(t, WM_NCHITTEST, 0, MAKELONG(150, 50 + 22)), HTTRANSPARENT);
+    inject(win16::backend::EventType::MouseDown, 150, 80);
+    inject(win16::backend::EventType::MouseUp, 150, 80);
+    EXPECT_EQ(commands(40), 0u) << "the tab strip saw nothing";
+    bool parentGotIt = false;
+    for (const Told& told : parentLog().told)
+        parentGotIt = parentGotIt || told.message == WM_LBUTTONDOWN;
+    EXPECT_TRUE(parentGotIt);
+}
+
+TEST_F(TabTest, ZeroToTwoMovesTheBandFourHundredLeftAndSetsVisibility)
+{
+    HWND t = tab("One,Two,Three", 100, 200, 150); // band: rows 72 to 200
+    // A page-0 control, a page-2 control, one beside the strip in the band,
+    // one above the band.
+    HWND page0 = control("PCVButton", "0", 0, 110, 100, 50, 20, 41);
+    HWND page2 = CreateWindow("PCVButton", "2", WS_CHILD, 510, 100, 50, 20, parent(), HMENU(42),
+                              win16::kModuleInstance, nullptr);
+    HWND beside = control("PCVButton", "b", 0, 20, 120, 50, 20, 43);
+    HWND above = control("PCVButton", "a", 0, 500, 10, 50, 20, 44);
+    EXPECT_EQ(SelectTab(t, 2), 1);
+    EXPECT_EQ(current(t), 2);
+    EXPECT_EQ(rectOf(page0).left, 110 - 400);
+    EXPECT_EQ(rectOf(page2).left, 510 - 400);
+    EXPECT_EQ(rectOf(beside).left, 20 - 400);
+    EXPECT_EQ(rectOf(above).left, 500) << "above the band: left alone";
+    EXPECT_FALSE(styleVisible(page0));
+    EXPECT_TRUE(styleVisible(page2));
+    EXPECT_FALSE(styleVisible(beside)) << "moved out of the band and hidden";
+    EXPECT_TRUE(styleVisible(above));
+    EXPECT_EQ(rectOf(t).left, 100) << "the strip itself stays";
+}
+
+int g_showMessages = 0;
+WNDPROC g_buttonProc = nullptr;
+LRESULT CALLBACK CountingShows(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SHOWWINDOW)
+        ++g_showMessages;
+    return g_buttonProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(TabTest, PagesGetNoShowMessages)
+{
+    HWND t = tab();
+    g_showMessages = 0;
+    g_buttonProc = ButtonWndProc;
+    WNDCLASS wc {};
+    wc.lpfnWndProc = CountingShows;
+    wc.cbWndExtra = 4;
+    wc.hInstance = win16::kModuleInstance;
+    wc.lpszClassName = "CountingButton";
+    RegisterClass(&wc);
+    HWND page0 = CreateWindow("CountingButton", "0", WS_CHILD | WS_VISIBLE, 110, 100, 50, 20, parent(),
+                              HMENU(41), win16::kModuleInstance, nullptr);
+    HWND page1 = CreateWindow("CountingButton", "1", WS_CHILD, 310, 100, 50, 20, parent(), HMENU(42),
+                              win16::kModuleInstance, nullptr);
+    int before = g_showMessages;
+    SelectTab(t, 1);
+    EXPECT_EQ(g_showMessages, before);
+    EXPECT_FALSE(styleVisible(page0));
+    EXPECT_TRUE(styleVisible(page1));
+}
+
+TEST_F(TabTest, SetTextKeepsTheCurrentTab)
+{
+    HWND t = tab();
+    SelectTab(t, 2);
+    SetWindowText(t, "A,B,C,D");
+    EXPECT_EQ(GetWindowWord(t, TAB_COUNT), 4);
+    EXPECT_EQ(current(t), 2);
+}
+
+TEST_F(TabTest, AStripNarrowerThanItsTabsStillMapsAClick)
+{
+    HWND t = tab("A,B,C,D,E", 100, 3, 40);
+    mouse(t, WM_LBUTTONDOWN, 2, 5);
+    EXPECT_GE(current(t), 0);
+    EXPECT_LT(current(t), 5);
+}
+
+TEST_F(TabTest, DrawTabPieceReportsWidthAndHeight)
+{
+    HDC dc = GetDC(parent());
+    DWORD piece = DrawTabPiece(dc, 0, 0, 3003, 10);
+    EXPECT_EQ(LOWORD(piece), 10);
+    EXPECT_EQ(HIWORD(piece), 22);
+    piece = DrawTabPiece(dc, 0, 0, 3002, 0);
+    EXPECT_EQ(LOWORD(piece), 4);
+    EXPECT_EQ(DrawTabPiece(dc, 0, 0, 3999, 0), 0u) << "a missing piece counts as 0 by 0";
+    ReleaseDC(parent(), dc);
+}
+
+} // namespace
+} // namespace kittest
