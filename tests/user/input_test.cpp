@@ -97,6 +97,35 @@ TEST_F(InputTest, AltF4ClosesThroughSysCommand)
               "SYSCOMMAND CLOSE DESTROY");
 }
 
+TEST_F(InputTest, AltReleasedAfterAnotherKeyEntersNoMenu)
+{
+    HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    SetFocus(hwnd);
+    key(EventType::KeyDown, VK_MENU, 0, ModAlt);
+    key(EventType::KeyDown, 'X', 'x', ModAlt);
+    key(EventType::KeyUp, 'X', 0, ModAlt);
+    log().clear();
+    key(EventType::KeyUp, VK_MENU);
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_SYSKEYUP, WM_SYSCOMMAND})), "SYSKEYUP");
+
+    key(EventType::KeyDown, VK_MENU, 0, ModAlt);
+    log().clear();
+    // Alt alone enters menu mode, which waits for keys of its own: Escape
+    // leaves it.
+    win16::backend::Event e;
+    e.type = EventType::KeyUp;
+    e.virtualKey = VK_MENU;
+    m_backend->inject(e);
+    e.type = EventType::KeyDown;
+    e.virtualKey = VK_ESCAPE;
+    e.ch = 27;
+    m_backend->inject(e);
+    e.type = EventType::KeyUp;
+    m_backend->inject(e);
+    pump();
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_SYSKEYUP, WM_SYSCOMMAND})), "SYSKEYUP SYSCOMMAND");
+}
+
 TEST_F(InputTest, MouseMessagesCarryClientPositionAndKeys)
 {
     HWND top = topLevel("Rec", WS_POPUP | WS_VISIBLE, 100, 50, 200, 200);

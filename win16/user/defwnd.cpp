@@ -122,14 +122,12 @@ void sysCommandToTop(HWND hwnd, WPARAM command, LPARAM lParam)
 
 LRESULT sysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam)
 {
-    auto& s = state();
-    bool alt = (DWORD(lParam) >> 29) & 1;
-    if (key == VK_F4 && alt) {
-        sysCommandToTop(hwnd, SC_CLOSE, 0);
-        return 0;
-    }
+    // Alt or F10 released with no other key between enters the menu.
     bool firstPress = !((DWORD(lParam) >> 30) & 1);
-    s.menuKeyArmed = (key == VK_MENU || key == VK_F10) && firstPress;
+    state().menuKeyArmed = (key == VK_MENU || key == VK_F10) && firstPress;
+    bool alt = (DWORD(lParam) >> 29) & 1;
+    if (key == VK_F4 && alt)
+        sysCommandToTop(hwnd, SC_CLOSE, 0);
     return 0;
 }
 
