@@ -2,6 +2,8 @@
 // and the layout of its painting.
 #include "controls_fixture.h"
 
+#include <algorithm>
+
 namespace kittest {
 namespace {
 
@@ -12,6 +14,11 @@ protected:
         return control("PCVButton", text, style, 100, 100, w, h, 10);
     }
     static WORD state(HWND b) { return GetWindowWord(b, BTN_STATE); }
+
+public:
+    COLORREF pixelOfPublic(HWND b, int x, int y) { return pixelOf(b, x, y); }
+
+protected:
     // Replaces the button's picture with a w x h bitmap filled in `colour`,
     // the right half in `right` (both halves the same unless given).
     static void givePicture(HWND b, int w, int h, COLORREF colour, COLORREF right)
@@ -193,38 +200,76 @@ TEST_F(ButtonTest, KindOneLayoutPutsThePictureAtFourFourAndTheLabelBeside)
     EXPECT_EQ(pixelOf(b, 2, 4), RGB(255, 255, 255)) << "the bevel";
     EXPECT_EQ(pixelOf(b, 19, 19), RGB(255, 0, 0)) << "picture's bottom-right";
     EXPECT_EQ(pixelOf(b, 20, 20), RGB(192, 192, 192));
-    // The label is centred in (21, 0, 80, 24): its ink lies around x = 50.
+    // The label is centred in (21, 0, 80, 24): its ink starts no earlier
+    // than the centred extent and ends within it.
     HDC dc = GetDC(b);
     DWORD extent = GetTextExtent(dc, "Go", 2);
     ReleaseDC(b, dc);
-    const int left = 21 + (59 - LOWORD(extent)) / 2;
-    bool ink = false, inkBefore = false;
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 21; x < 79; ++x) {
-            if (pixelOf(b, x, y) == RGB(0, 0, 0) && y > 1 && y < 22 && x > 21) {
-                ink = true;
-                inkBefore = inkBefore || x < left - 1;
+    const int left = 21 + (59 - LOWORD(extent)) / 2, right = left + LOWORD(extent);
+    int inkLeft = 80, inkRight = -1;
+    for (int y = 2; y < 22; ++y) {
+        for (int x = 21; x < 78; ++x) {
+            if (pixelOf(b, x, y) == RGB(0, 0, 0)) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
             }
         }
     }
-    EXPECT_TRUE(ink) << "the label is drawn";
-    EXPECT_FALSE(inkBefore) << "the label starts at about x = " << left;
+    ASSERT_GE(inkRight, 0) << "the label is drawn";
+    EXPECT_GE(inkLeft, left) << "label ink from x " << inkLeft << ", extent from " << left;
+    EXPECT_LT(inkRight, right) << "label ink to x " << inkRight << ", extent to " << right;
+    EXPECT_LE(inkLeft, left + 2);
+}
+
+// The focus rectangle's dots are the face colour XOR white.
+constexpr COLORREF kDot = RGB(63, 63, 63);
+
+// Counts focus dots in column x (or row y when `row`) from a to b.
+int dotsAlong(ButtonTest& t, HWND b, bool row, int at, int from, int to)
+{
+    int dots = 0;
+    for (int i = from; i < to; ++i)
+        dots += (row ? t.pixelOfPublic(b, i, at) : t.pixelOfPublic(b, at, i)) == kDot;
+    return dots;
 }
 
 TEST_F(ButtonTest, DisabledFocusedButtonHasNoThickFrameButAFocusRectangle)
 {
-    HWND b = button("", WS_DISABLED, 40, 20);
+    const int w = 60, h = 24;
+    HWND b = button("Go", WS_DISABLED, w, h);
     SetFocus(b);
     EXPECT_TRUE(state(b) & PB_FOCUS);
     EXPECT_TRUE(state(b) & PB_DISABLED);
     EXPECT_EQ(pixelOf(b, 1, 10), RGB(255, 255, 255)) << "no thick frame";
-    // Empty label: the focus rectangle hugs the enlarged text area, one in
-    // from (0, 0, 40, 20): dotted, so some pixel of row 1 between is black
-    // or inverted... look along its top edge at y = 1 on the highlight.
-    bool dotted = false;
-    for (int x = 3; x < 36; ++x)
-        dotted = dotted || pixelOf(b, x, 1) != RGB(255, 255, 255);
-    EXPECT_TRUE(dotted) << "a focus rectangle along row 1";
+    // Text area (-1, -1, w + 1, h + 1) around the label's extent.
+    HDC dc = GetDC(b);
+    DWORD extent = GetTextExtent(dc, "Go", 2);
+    ReleaseDC(b, dc);
+    const int dx = (w + 2 - LOWORD(extent)) / 2 - 1, dy = (h + 2 - HIWORD(extent)) / 2 - 1;
+    const int left = -1 + dx, top = -1 + dy, right = w + 1 - dx, bottom = h + 1 - dy;
+    EXPECT_GT(dotsAlong(*this, b, false, left, top + 1, bottom - 1), 2) << "left edge at x = " << left;
+    EXPECT_GT(dotsAlong(*this, b, true, top, left + 1, right - 1), 2) << "top edge at y = " << top;
+    EXPECT_EQ(dotsAlong(*this, b, false, left - 1, top + 1, bottom - 1), 0) << "nothing left of it";
+    EXPECT_GT(dotsAlong(*this, b, false, right - 1, top + 1, bottom - 1), 2) << "right edge";
+}
+
+TEST_F(ButtonTest, NoFocusLookStyleDrawsNoFocusRectangle)
+{
+    HWND b = button("Go", 0x0040, 60, 24);
+    SetFocus(b);
+    int dots = 0;
+    for (int y = 0; y < 24; ++y)
+        dots += dotsAlong(*this, b, true, y, 0, 60);
+    EXPECT_EQ(dots, 0);
+    EXPECT_EQ(pixelOf(b, 1, 10), RGB(255, 255, 255)) << "and no thick frame";
+}
+
+TEST_F(ButtonTest, FlatButtonHasNoOutlineAndNoBevel)
+{
+    HWND b = button("", 0x0080, 40, 20);
+    EXPECT_EQ(pixelOf(b, 0, 5), RGB(192, 192, 192));
+    EXPECT_EQ(pixelOf(b, 1, 5), RGB(192, 192, 192));
+    EXPECT_EQ(pixelOf(b, 39, 19), RGB(192, 192, 192));
 }
 
 TEST_F(ButtonTest, CtrlHeldMouseMoveHidesTheTipInsteadOfTracking)

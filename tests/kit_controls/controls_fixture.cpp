@@ -35,6 +35,10 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case WM_GETFONT:
         return parentLog().font;
+    case WM_SETFONT:
+        parentLog().told.push_back({message, wParam, lParam});
+        parentLog().font = HFONT(wParam);
+        return 0;
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }

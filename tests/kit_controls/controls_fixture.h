@@ -15,7 +15,7 @@
 namespace kittest {
 
 struct Told {
-    UINT message; // WM_COMMAND, WM_MENUSELECT or WM_LBUTTONDOWN
+    UINT message; // WM_COMMAND, WM_MENUSELECT, WM_SETFONT or WM_LBUTTONDOWN
     WPARAM wParam;
     LPARAM lParam;
 };
@@ -25,7 +25,7 @@ struct Told {
 struct ParentLog {
     std::vector<Told> told;
     std::vector<LRESULT> valueDuringCommand;
-    HFONT font = 0; // answered to WM_GETFONT
+    HFONT font = 0; // answered to WM_GETFONT, set by WM_SETFONT
 };
 ParentLog& parentLog();
 

@@ -1,0 +1,91 @@
+// Rules every kit control shares: fonts go to the parent, repaint on
+// request, and owned bitmaps are deleted with the control.
+#include "controls_fixture.h"
+
+#include <algorithm>
+
+namespace kittest {
+namespace {
+
+struct ClassCase {
+    const char* cls;
+    const char* text;
+};
+
+class SharedRules : public KitTest, public ::testing::WithParamInterface<ClassCase> {};
+
+TEST_P(SharedRules, FontGoesToAParentWithoutOneAndRepaintsOnRequest)
+{
+    HWND c = control(GetParam().cls, GetParam().text, 0, 10, 10, 100, 40, 10);
+    HFONT font = CreateFont(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    pump();
+    SendMessage(c, WM_SETFONT, font, 0);
+    EXPECT_FALSE(needsPaint(c)) << "no repaint without the request";
+    EXPECT_EQ(parentLog().font, font) << "the parent had none and takes it";
+    EXPECT_EQ(SendMessage(c, WM_GETFONT, 0, 0), 0) << "the control keeps no font of its own";
+    SendMessage(c, WM_SETFONT, font, 1);
+    EXPECT_TRUE(needsPaint(c)) << GetParam().cls;
+    DestroyWindow(c);
+    DeleteObject(font);
+}
+
+TEST_P(SharedRules, AParentWithAFontKeepsIt)
+{
+    HFONT mine = CreateFont(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    HFONT other = CreateFont(-13, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    parentLog().font = mine;
+    HWND c = control(GetParam().cls, GetParam().text, 0, 10, 10, 100, 40, 10);
+    SendMessage(c, WM_SETFONT, other, 0);
+    EXPECT_EQ(SendMessage(parent(), WM_GETFONT, 0, 0), mine);
+    for (const Told& t : parentLog().told)
+        EXPECT_NE(t.message, UINT(WM_SETFONT)) << "no font is passed on";
+    DestroyWindow(c);
+    DeleteObject(mine);
+    DeleteObject(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, SharedRules,
+    ::testing::Values(ClassCase {"PCVButton", "OK"}, ClassCase {"PCVChkRad", "A,B"}, ClassCase {"PCVTab", "A,B"},
+                      ClassCase {"PCVStatusBar", "Ready"}));
+
+TEST_F(KitTest, GlyphStripAndPictureAreDeletedWithTheirControls)
+{
+    HWND group = control("PCVChkRad", "A", 0, 10, 10, 100, 15, 10);
+    HWND button = control("PCVButton", "B", 1, 10, 40, 100, 24, 11);
+    HBITMAP strip = GetWindowWord(group, CR_GLYPHS);
+    HBITMAP picture = GetWindowWord(button, BTN_BITMAP);
+    ASSERT_NE(strip, 0) << "bitmap 3008 from the test resources";
+    ASSERT_NE(picture, 0) << "the fallback bitmap 1000";
+    EXPECT_TRUE(IsGDIObject(strip));
+    DestroyWindow(group);
+    DestroyWindow(button);
+    EXPECT_FALSE(IsGDIObject(strip));
+    EXPECT_FALSE(IsGDIObject(picture));
+}
+
+TEST_F(KitTest, LabelsUseABoldCopyOfTheParentsFont)
+{
+    HFONT font = CreateFont(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    parentLog().font = font;
+    HWND plain = control("PCVStatusBar", "MMMMMMMM", 0, 10, 10, 200, 20, 10);
+    HWND bold = control("PCVStatusBar", "MMMMMMMM", 0x0800, 10, 40, 200, 20, 11);
+    auto inkWidth = [&](HWND bar) {
+        int first = 1000, last = -1;
+        for (int x = 2; x < 198; ++x) {
+            for (int y = 2; y < 18; ++y) {
+                if (pixelOf(bar, x, y) == RGB(0, 0, 0)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return last - first;
+    };
+    EXPECT_GT(inkWidth(bold), inkWidth(plain));
+    DestroyWindow(plain);
+    DestroyWindow(bold);
+    DeleteObject(font);
+}
+
+} // namespace
+} // namespace kittest
