@@ -24,13 +24,26 @@ static struct {
     LONG frameProc; /* PCVHYBPROC, behind the gallery's own handling */
 } app;
 
+/* The label without its mnemonic marks ("&&" stays one "&"). */
+static void plainLabel(LPSTR dest, LPCSTR label)
+{
+    for (; *label; label++) {
+        if (*label == '&' && label[1])
+            label++;
+        *dest++ = *label;
+    }
+    *dest = '\0';
+}
+
 static void showLastClick(HWND hwnd, int id)
 {
     char label[64];
+    char plain[64];
     char text[96];
 
     GetDlgItemText(hwnd, id, label, sizeof label);
-    wsprintfn(text, sizeof text, "Clicked: %s", label);
+    plainLabel(plain, label);
+    wsprintfn(text, sizeof text, "Clicked: %s", plain);
     SetDlgItemText(hwnd, IDS_LASTCLICK, text);
 }
 
