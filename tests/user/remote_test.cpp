@@ -6,6 +6,7 @@
 #include "win16/kernel/instance_channel.h"
 #include "win16/user/user_internal.h"
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +29,10 @@ protected:
 
 // The child: one window of `cls`, a loop that answers requests, and an exit
 // code that says whether it was asked to raise.
-[[noreturn]] void runChild(const std::string& cls, int readyFd)
+[[noreturn]] void runChild(const std::string& cls, int readyFd, const char* display = nullptr)
 {
+    if (display)
+        setenv("DISPLAY", display, 1);
     WNDCLASS wc {};
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = cls.c_str();
@@ -78,6 +81,33 @@ TEST_F(RemoteTest, FindsAndRaisesTheOtherCopysWindow)
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other copy was not asked to raise";
+}
+
+TEST_F(RemoteTest, ACopyOnAnotherDisplayIsNotFound)
+{
+    std::string cls = "RemoteDisplay" + std::to_string(getpid());
+    const char* before = std::getenv("DISPLAY");
+    std::string saved = before ? before : "";
+    setenv("DISPLAY", ":901", 1);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        runChild(cls, fds[1], ":902");
+    }
+    close(fds[1]);
+    char ok = 0;
+    ASSERT_EQ(read(fds[0], &ok, 1), 1);
+    close(fds[0]);
+    EXPECT_EQ(FindWindow(cls.c_str(), nullptr), 0);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    if (before)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST_F(UserTest, WithTheChannelOffNothingIsAnnounced)

@@ -47,6 +47,11 @@ void askMinMax(HWND hwnd, int& width, int& height)
         return;
     MINMAXINFO info = defaultMinMax(hwnd);
     sendTo(hwnd, WM_GETMINMAXINFO, 0, lParamFromPointer(&info));
+    // Only a window the user can size is held to its tracking size; a
+    // dialog may be larger than the screen.
+    w = windowRecord(hwnd);
+    if (!w || !(w->style & WS_THICKFRAME))
+        return;
     width = std::min(width, int(info.ptMaxTrackSize.x));
     height = std::min(height, int(info.ptMaxTrackSize.y));
 }

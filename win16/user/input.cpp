@@ -8,7 +8,6 @@
 #include "win16/user/user_state.h"
 
 #include "win16/backend/backend.h"
-#include "win16/kernel/instance_channel.h"
 
 #include <cstdlib>
 
@@ -389,7 +388,7 @@ HWND WINAPI SetActiveWindow(HWND hwnd)
         size_t index = size_t(hwnd - kFirstProxy);
         auto& remote = state().remoteClasses;
         if (index < remote.size())
-            win16::kernel::raiseRemote(remote[index].c_str());
+            raiseRemoteClass(remote[index]);
         return state().active;
     }
     HWND old = state().active;

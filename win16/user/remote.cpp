@@ -1,14 +1,32 @@
 // The single-instance channel: top-level windows' classes are announced to
 // other processes of the user, and their requests to raise one of ours are
-// answered from the message loop (backend raise, restore, activate).
+// answered from the message loop (backend raise, restore, activate). Names
+// on the channel carry the X display, as one copy per desktop is what the
+// platform meant: programs on another display never find each other.
 #include "win16/user/user_state.h"
 
 #include "win16/backend/backend.h"
 #include "win16/kernel/instance_channel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace win16::user {
+
+namespace {
+
+std::string displayPrefix()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display && *display ? std::string(display) + "/" : std::string();
+}
+
+std::string onChannel(const std::string& className)
+{
+    return displayPrefix() + className;
+}
+
+} // namespace
 
 void setInstanceChannel(InstanceChannel channel)
 {
@@ -17,7 +35,7 @@ void setInstanceChannel(InstanceChannel channel)
     if (s.channelOn)
         return;
     for (const std::string& name : s.announcedClasses)
-        kernel::withdrawClass(name.c_str());
+        kernel::withdrawClass(onChannel(name).c_str());
     s.announcedClasses.clear();
 }
 
@@ -31,12 +49,17 @@ void announceTopLevel(const std::string& className)
             return;
     }
     s.announcedClasses.push_back(className);
-    kernel::announceClass(className.c_str());
+    kernel::announceClass(onChannel(className).c_str());
 }
 
 bool remoteClassExists(const char* className)
 {
-    return state().channelOn && kernel::remoteClassExists(className);
+    return state().channelOn && kernel::remoteClassExists(onChannel(className).c_str());
+}
+
+bool raiseRemoteClass(const std::string& className)
+{
+    return state().channelOn && kernel::raiseRemote(onChannel(className).c_str());
 }
 
 void withdrawTopLevel(const std::string& className)
@@ -51,14 +74,16 @@ void withdrawTopLevel(const std::string& className)
     if (it == announced.end())
         return;
     announced.erase(it);
-    kernel::withdrawClass(className.c_str());
+    kernel::withdrawClass(onChannel(className).c_str());
 }
 
 void pollRemoteRaises()
 {
     if (state().announcedClasses.empty())
         return;
-    for (const std::string& className : kernel::pollRaiseRequests()) {
+    std::string prefix = displayPrefix();
+    for (const std::string& asked : kernel::pollRaiseRequests()) {
+        std::string className = asked.substr(std::min(prefix.size(), asked.size()));
         HWND target = FindWindow(className.c_str(), nullptr);
         if (!target || isProxy(target))
             continue;

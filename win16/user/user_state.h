@@ -209,6 +209,7 @@ void pollRemoteRaises();
 void withdrawTopLevel(const std::string& className);
 void announceTopLevel(const std::string& className);
 bool remoteClassExists(const char* className);
+bool raiseRemoteClass(const std::string& className);
 MINMAXINFO defaultMinMax(HWND hwnd);
 
 // timers
