@@ -1,0 +1,35 @@
+#!/bin/sh
+# Start-up to the first presented frame, as a whole process under Xvfb:
+# the program against the least SDL2 program with a window of the same size.
+# Usage: startup_time.sh TILEWRIGHT SDL_MINIMAL FRAMEWATCH [RUNS]
+set -u
+if [ "${5:-}" != --inside ]; then
+    command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: xvfb-run is not installed"; exit 77; }
+    fbdir=$(mktemp -d)
+    trap 'rm -rf "$fbdir"' EXIT
+    xvfb-run -a -s "-screen 0 1920x1080x24 -fbdir $fbdir" sh "$0" "$1" "$2" "$3" "${4:-10}" --inside "$fbdir"
+    exit $?
+fi
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+tilewright=$(absolute "$1") minimal=$(absolute "$2") watch=$(absolute "$3") runs=$4 fb=$6/Xvfb_screen0
+work=$(mktemp -d)
+cp "$tilewright" "$work/tilewright"
+cd "$work" || exit 1
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+measure() {
+    point=$1; shift
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        SDL_VIDEODRIVER=x11 "$watch" "$fb" 960 5 $point "$@" || echo 99999
+        rm -f "$work/tilewright.ini"
+        sleep 0.3
+        i=$((i + 1))
+    done
+}
+# Any change at the top of the screen; for the program also its navy caption.
+sdl=$(measure "" "$minimal" 1920 1080 | median)
+app=$(measure "" "$work/tilewright" --screen=1920x1080 | median)
+caption=$(measure =000080 "$work/tilewright" --screen=1920x1080 | median)
+echo "first frame, median of $runs runs: sdl_minimal ${sdl} ms, tilewright ${app} ms" \
+    "(its Workplace caption drawn: ${caption} ms)"
+rm -rf "$work"
