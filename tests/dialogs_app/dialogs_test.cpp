@@ -1,0 +1,447 @@
+// The program's four dialogs run from the Workplace: About, Edit Text,
+// Preferences and the exit screen.
+#include "program_fixture.h"
+
+#include "dialogs.h"
+#include "kit/kit.h"
+#include "resource.h"
+
+#include <cstdio>
+
+namespace dialogs_app_test {
+namespace {
+
+void expectCentred(HWND dialog)
+{
+    RECT r = windowRect(dialog);
+    POINT expected = centredOrigin(r);
+    EXPECT_EQ(r.left, expected.x) << describe(r);
+    EXPECT_EQ(r.top, expected.y) << describe(r);
+}
+
+void screenshot(Harness& h, const char* name)
+{
+    std::filesystem::create_directories(TILEWRIGHT_SCREENSHOT_DIR);
+    EXPECT_TRUE(h.screenshot(std::string(TILEWRIGHT_SCREENSHOT_DIR) + "/" + name));
+}
+
+// ---- About and the exit screen ----------------------------------------------
+
+TEST_F(ProgramTest, AboutShowsTheVersionCentredAndClosesWithOk)
+{
+    HWND about = 0;
+    makeHarness();
+    h().step([](Harness&) { command(CMD_ABOUT); });
+    h().step([&](Harness& h) {
+        about = frontDialog();
+        ASSERT_NE(about, 0);
+        EXPECT_EQ(lstrcmpi(className(about).c_str(), "PCVDialog"), 0) << className(about);
+        EXPECT_EQ(itemText(about, IDC_VERSION), "1.20");
+        expectCentred(about);
+        EXPECT_FALSE(AppState.inputArmed);
+        screenshot(h, "dialog-about.png");
+        clickItem(h, about, IDOK);
+    });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(about));
+        EXPECT_EQ(GetActiveWindow(), AppState.hwndWorkplace);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, AboutClosesWithEscape)
+{
+    HWND about = 0;
+    makeHarness();
+    h().step([](Harness&) { command(CMD_ABOUT); });
+    h().step([&](Harness& h) {
+        about = frontDialog();
+        ASSERT_NE(about, 0);
+        h.key("escape");
+    });
+    h().step([&](Harness&) { EXPECT_FALSE(IsWindow(about)); });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, ExitScreenComesAfterTheSettingsAndBeforeTheEnd)
+{
+    bool shown = false;
+    makeHarness();
+    h().step([this](Harness&) {
+        writeFile("PROG/tilewright.ini", "[Settings]\r\nLoadStartupFile=0\r\n");
+        PostMessage(AppState.hwndWorkplace, WM_CLOSE, 0, 0);
+    });
+    h().step([&](Harness& h) {
+        HWND exitScreen = frontDialog();
+        ASSERT_NE(exitScreen, 0);
+        shown = true;
+        EXPECT_EQ(lstrcmpi(className(exitScreen).c_str(), "PCVDialog"), 0);
+        EXPECT_EQ(itemText(exitScreen, IDOK), "E&xit");
+        EXPECT_EQ(GetDlgItem(exitScreen, IDC_VERSION), 0);
+        EXPECT_NE(ini().find("ShowGrid="), std::string::npos) << "settings are written first:\n" << ini();
+        EXPECT_TRUE(IsWindow(AppState.hwndWorkplace));
+        EXPECT_FALSE(IsWindowVisible(AppState.hwndWorkplace));
+        expectCentred(exitScreen);
+        screenshot(h, "dialog-exit-screen.png");
+        clickItem(h, exitScreen, IDOK);
+    });
+    // Nothing after the exit: the program ends on its own.
+    h().onIdleExhausted = [](Harness&) { ADD_FAILURE() << "the program still waits after Exit"; PostQuitMessage(1); };
+    int result = runProgram();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(IsWindow(AppState.hwndWorkplace));
+}
+
+// ---- Edit Text ----------------------------------------------------------------
+
+struct Position {
+    const char* column;
+    const char* row;
+};
+
+// Opens Edit Text, then runs `inDialog` inside it.
+void openEditText(Harness& h, std::function<void(Harness&)> inDialog)
+{
+    h.step([](Harness&) { command(CMD_EDITTEXT); });
+    h.step(std::move(inDialog));
+}
+
+void enterPosition(HWND dialog, const Position& p)
+{
+    SetDlgItemText(dialog, IDC_CAPTIONCOLUMN, p.column);
+    SetDlgItemText(dialog, IDC_CAPTIONROW, p.row);
+}
+
+TEST_F(ProgramTest, EditTextRefusesPositionsOffTheGridWithABeep)
+{
+    const Position refused[] = {{"26", "1"}, {"1", "19"}, {"0", "1"}, {"1", "0"}, {"-1", "1"},
+                                {"", "1"}, {"1", ""}, {"x", "1"}, {"65536", "1"}, {"26", "19"}};
+    HWND dialog = 0;
+    int beepsBefore = 0;
+    makeHarness();
+    openEditText(h(), [&](Harness& h) {
+        ASSERT_EQ(Model.columns, 25);
+        ASSERT_EQ(Model.rows, 18);
+        dialog = frontDialog();
+        ASSERT_NE(dialog, 0);
+        expectCentred(dialog);
+        EXPECT_EQ(itemText(dialog, IDC_CAPTIONCOLUMN), "1");
+        EXPECT_EQ(itemText(dialog, IDC_CAPTIONROW), "1");
+        SetDlgItemText(dialog, IDC_CAPTIONTEXT, "Refused");
+        beepsBefore = beeps();
+        enterPosition(dialog, refused[0]);
+        clickItem(h, dialog, IDOK);
+    });
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        h().step([&, i](Harness& h) {
+            const Position& p = refused[i];
+            EXPECT_TRUE(IsWindow(dialog)) << p.column << "/" << p.row;
+            EXPECT_EQ(beeps(), beepsBefore + static_cast<int>(i) + 1) << p.column << "/" << p.row;
+            EXPECT_STREQ(Model.captionText, "");
+            EXPECT_EQ(Model.captionColumn, 0);
+            EXPECT_EQ(Model.captionRow, 0);
+            if (i + 1 < std::size(refused)) {
+                enterPosition(dialog, refused[i + 1]);
+                clickItem(h, dialog, IDOK);
+            } else {
+                clickItem(h, dialog, IDCANCEL);
+            }
+        });
+    }
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_STREQ(Model.captionText, "") << "nothing changed after Cancel";
+        EXPECT_EQ(Model.captionColumn, 0);
+        EXPECT_EQ(Model.captionRow, 0);
+        EXPECT_FALSE(AppState.isModified);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, EditTextAcceptsTheLastCell)
+{
+    HWND dialog = 0;
+    makeHarness();
+    openEditText(h(), [&](Harness& h) {
+        dialog = frontDialog();
+        ASSERT_NE(dialog, 0);
+        SetDlgItemText(dialog, IDC_CAPTIONTEXT, "Harbour\r\nat dusk");
+        enterPosition(dialog, {"25", "18"});
+        screenshot(h, "dialog-edit-text.png");
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_STREQ(Model.captionText, "Harbour\r\nat dusk");
+        EXPECT_EQ(Model.captionColumn, 24);
+        EXPECT_EQ(Model.captionRow, 17);
+        EXPECT_TRUE(AppState.isModified) << "OK marks the model modified";
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, EditTextAcceptsAnEmptyCaption)
+{
+    makeHarness();
+    h().step([](Harness&) {
+        lstrcpyn(Model.captionText, "Old", CAPTION_SIZE);
+        command(CMD_EDITTEXT);
+    });
+    h().step([](Harness& h) {
+        HWND dialog = frontDialog();
+        ASSERT_NE(dialog, 0);
+        EXPECT_EQ(itemText(dialog, IDC_CAPTIONTEXT), "Old");
+        SetDlgItemText(dialog, IDC_CAPTIONTEXT, "");
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([](Harness&) { EXPECT_STREQ(Model.captionText, ""); });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, EditTextStoresTheFirst1023TypedCharacters)
+{
+    std::string typed;
+    for (int i = 0; i < 1100; ++i)
+        typed += static_cast<char>('a' + i % 26);
+    HWND dialog = 0;
+    makeHarness();
+    openEditText(h(), [&](Harness& h) {
+        dialog = frontDialog();
+        ASSERT_NE(dialog, 0);
+        clickItem(h, dialog, IDC_CAPTIONTEXT);
+    });
+    h().step([&](Harness& h) { h.type(typed); });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(GetWindowTextLength(GetDlgItem(dialog, IDC_CAPTIONTEXT)), 1100);
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(std::string(Model.captionText), typed.substr(0, 1023));
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, EditTextShowsAPositionOffTheGridPlusOneAndRefusesIt)
+{
+    HWND dialog = 0;
+    int beepsBefore = 0;
+    makeHarness();
+    h().step([](Harness&) {
+        Model.captionColumn = 30;
+        Model.captionRow = 17;
+        command(CMD_EDITTEXT);
+    });
+    h().step([&](Harness& h) {
+        dialog = frontDialog();
+        ASSERT_NE(dialog, 0);
+        EXPECT_EQ(itemText(dialog, IDC_CAPTIONCOLUMN), "31");
+        EXPECT_EQ(itemText(dialog, IDC_CAPTIONROW), "18");
+        beepsBefore = beeps();
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([&](Harness& h) {
+        EXPECT_TRUE(IsWindow(dialog));
+        EXPECT_EQ(beeps(), beepsBefore + 1);
+        EXPECT_EQ(Model.captionColumn, 30);
+        SetDlgItemText(dialog, IDC_CAPTIONCOLUMN, "3");
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(Model.captionColumn, 2);
+        EXPECT_EQ(Model.captionRow, 17);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+// ---- Preferences ----------------------------------------------------------------
+
+void openPreferences(Harness& h, std::function<void()> before, std::function<void(Harness&)> inDialog)
+{
+    h.step([before](Harness&) {
+        before();
+        command(CMD_PREFERENCES);
+    });
+    h.step(std::move(inDialog));
+}
+
+TEST_F(ProgramTest, PreferencesWritesTheThreeKeysInOrder)
+{
+    HWND dialog = 0;
+    makeHarness();
+    openPreferences(
+        h(),
+        [this] {
+            writeFile("PROG/tilewright.ini", "[Settings]\r\n");
+            AppState.loadStartupFile = 1;
+            AppState.truncateWarn = 1;
+            lstrcpyn(AppState.startupFile, "WELCOME.TMF", PATH_SIZE);
+        },
+        [&](Harness& h) {
+            dialog = frontDialog();
+            ASSERT_NE(dialog, 0);
+            expectCentred(dialog);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_LOADMODEL), 1u);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BLANKWORKPLACE), 0u);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_TRUNCATEWARN), 1u);
+            EXPECT_EQ(itemText(dialog, IDC_STARTUPFILE), "WELCOME.TMF");
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_STARTUPFILE)));
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BROWSE)));
+            screenshot(h, "dialog-preferences.png");
+            clickItem(h, dialog, IDC_TRUNCATEWARN);
+        });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_TRUNCATEWARN), 0u);
+        clickItem(h, dialog, IDOK);
+    });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        std::string text = ini();
+        size_t file = text.find("StartupFile=WELCOME.TMF");
+        size_t load = text.find("LoadStartupFile=1");
+        size_t warn = text.find("TruncateWarn=0");
+        ASSERT_NE(file, std::string::npos) << text;
+        ASSERT_NE(load, std::string::npos) << text;
+        ASSERT_NE(warn, std::string::npos) << text;
+        EXPECT_LT(file, load) << text;
+        EXPECT_LT(load, warn) << text;
+        EXPECT_EQ(AppState.truncateWarn, 0);
+        EXPECT_EQ(AppState.loadStartupFile, 1);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, BlankWorkplaceGreysTheNameAndBrowseAndStillWritesTheName)
+{
+    HWND dialog = 0;
+    makeHarness();
+    openPreferences(
+        h(),
+        [] {
+            AppState.loadStartupFile = 1;
+            lstrcpyn(AppState.startupFile, "C:\\MODELS\\CASTLE.TMF", PATH_SIZE);
+        },
+        [&](Harness& h) {
+            dialog = frontDialog();
+            ASSERT_NE(dialog, 0);
+            clickItem(h, dialog, IDC_BLANKWORKPLACE);
+        });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BLANKWORKPLACE), 1u);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_STARTUPFILE)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_BROWSE)));
+        clickItem(h, dialog, IDC_LOADMODEL);
+    });
+    h().step([&](Harness& h) {
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_STARTUPFILE)));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_BROWSE)));
+        clickItem(h, dialog, IDC_BLANKWORKPLACE);
+    });
+    h().step([&](Harness& h) { clickItem(h, dialog, IDOK); });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_NE(ini().find("LoadStartupFile=0"), std::string::npos) << ini();
+        EXPECT_NE(ini().find("StartupFile=C:\\MODELS\\CASTLE.TMF"), std::string::npos) << ini();
+        EXPECT_EQ(AppState.loadStartupFile, 0);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, BlankWorkplaceOpensGreyed)
+{
+    makeHarness();
+    openPreferences(
+        h(), [] { AppState.loadStartupFile = 0; },
+        [](Harness& h) {
+            HWND dialog = frontDialog();
+            ASSERT_NE(dialog, 0);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_BLANKWORKPLACE), 1u);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_LOADMODEL), 0u);
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_STARTUPFILE)));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_BROWSE)));
+            h.key("escape");
+        });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, BrowseShowsTheChosenFileAndCancelStoresNothing)
+{
+    HWND dialog = 0;
+    std::string before;
+    makeHarness();
+    writeFile("MODELS/CASTLE.TMF", std::string(64, '\0'));
+    openPreferences(
+        h(),
+        [&] {
+            AppState.loadStartupFile = 1;
+            lstrcpyn(AppState.startupFile, "WELCOME.TMF", PATH_SIZE);
+            before = ini();
+        },
+        [&](Harness& h) {
+            dialog = frontDialog();
+            ASSERT_NE(dialog, 0);
+            clickItem(h, dialog, IDC_BROWSE);
+        });
+    h().step([&](Harness& h) {
+        HWND files = frontDialog();
+        ASSERT_NE(files, dialog) << "the file dialog is in front";
+        ASSERT_NE(GetFocus(), 0);
+        SetWindowText(GetFocus(), "C:\\MODELS\\CASTLE.TMF");
+        h.key("enter");
+    });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(frontDialog(), dialog);
+        EXPECT_EQ(lstrcmpi(itemText(dialog, IDC_STARTUPFILE).c_str(), "C:\\MODELS\\CASTLE.TMF"), 0)
+            << itemText(dialog, IDC_STARTUPFILE);
+        clickItem(h, dialog, IDC_BLANKWORKPLACE);
+    });
+    h().step([&](Harness& h) { clickItem(h, dialog, IDCANCEL); });
+    h().step([&](Harness&) {
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(ini(), before) << "Cancel writes nothing";
+        EXPECT_STREQ(AppState.startupFile, "WELCOME.TMF");
+        EXPECT_EQ(AppState.loadStartupFile, 1);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(ProgramTest, CancelledBrowseKeepsTheShownName)
+{
+    HWND dialog = 0;
+    makeHarness();
+    openPreferences(
+        h(),
+        [] {
+            AppState.loadStartupFile = 1;
+            lstrcpyn(AppState.startupFile, "WELCOME.TMF", PATH_SIZE);
+        },
+        [&](Harness& h) {
+            dialog = frontDialog();
+            ASSERT_NE(dialog, 0);
+            clickItem(h, dialog, IDC_BROWSE);
+        });
+    h().step([](Harness& h) { h.key("escape"); });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(frontDialog(), dialog);
+        EXPECT_EQ(itemText(dialog, IDC_STARTUPFILE), "WELCOME.TMF");
+        h.key("escape");
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+} // namespace
+} // namespace dialogs_app_test
