@@ -27,11 +27,6 @@
 #define METER_FILL RGB(0, 0, 192)
 #define TIP_COLOUR 0x0080FFFFL
 
-/* ---- private messages of PCVStatusBar ------------------------------------ */
-#define SBM_SETVALUE (WM_USER + 100)
-#define SBM_GETVALUE (WM_USER + 101)
-#define SBM_RESERVED (WM_USER + 102)
-
 /* ---- item-list text (itemlist.cpp) ------------------------------------------ */
 WORD CountListItems(LPCSTR text);
 /* Item `index` of the list into dest, cut to size - 1 characters. */

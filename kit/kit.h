@@ -29,6 +29,11 @@
 /* wParam 0 = off, anything else = on; lParam 0. */
 #define PCVM_SETPOPUPHELP (WM_USER + 103)
 
+/* ---- PCVStatusBar messages --------------------------------------------------- */
+#define PCVSB_SETVALUE (WM_USER + 100) /* meters: wParam, clamped to 0 to 100 */
+#define PCVSB_GETVALUE (WM_USER + 101) /* meters: the value; text panes: 0 */
+#define PCVSB_RESERVED (WM_USER + 102) /* accepted, does nothing */
+
 /* ---- frame window words --------------------------------------------------- */
 #define KIT_FRAME_EXTRA 34 /* DLGWINDOWEXTRA, font word, help flag word */
 #define FRAME_FONT 30 /* hybrid and MDI-child frames: font handed over by WM_SETFONT */

@@ -119,6 +119,8 @@ static void watchTick(HWND tip)
     RECT r;
     POINT pt;
 
+    /* A control destroyed under its tip counts as left. */
+    SetRectEmpty(&r);
     GetWindowRect(popUpHelp.trackedControl, &r);
     GetCursorPos(&pt);
     if (pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom

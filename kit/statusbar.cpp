@@ -67,12 +67,12 @@ LRESULT CALLBACK StatusBarWndProc(HWND bar, UINT message, WPARAM wParam, LPARAM 
         return HTTRANSPARENT;
     case WM_SYSKEYDOWN:
         return 0;
-    case SBM_SETVALUE:
+    case PCVSB_SETVALUE:
         setMeterValue(bar, wParam);
         return 0;
-    case SBM_GETVALUE:
+    case PCVSB_GETVALUE:
         return isMeter(bar) ? GetWindowWord(bar, SB_VALUE) : 0;
-    case SBM_RESERVED:
+    case PCVSB_RESERVED:
         return 0;
     default:
         return DefWindowProc(bar, message, wParam, lParam);

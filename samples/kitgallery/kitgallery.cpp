@@ -11,9 +11,6 @@
 #include "gallery_ids.h"
 
 #define GM_CHOICE (WM_USER + 1) /* a group changed: read its new value */
-#define SBM_SETVALUE (WM_USER + 100)
-#define SBM_GETVALUE (WM_USER + 101)
-#define BM_GETVALUE BM_GETCHECK
 
 static const char szFrameClass[] = "KitGallery";
 
@@ -49,11 +46,11 @@ static void showLastClick(HWND hwnd, int id)
 
 static void stepMeter(HWND hwnd)
 {
-    int value = (int)SendDlgItemMessage(hwnd, IDM_METER, SBM_GETVALUE, 0, 0L) + METER_STEP;
+    int value = (int)SendDlgItemMessage(hwnd, IDM_METER, PCVSB_GETVALUE, 0, 0L) + METER_STEP;
 
     if (value > 100)
         value = 0;
-    SendDlgItemMessage(hwnd, IDM_METER, SBM_SETVALUE, (WPARAM)value, 0L);
+    SendDlgItemMessage(hwnd, IDM_METER, PCVSB_SETVALUE, (WPARAM)value, 0L);
 }
 
 static void showVersion(HWND hwnd)
@@ -71,7 +68,7 @@ static void showVersion(HWND hwnd)
  * once the click is over. */
 static void readChoice(HWND hwnd, int id)
 {
-    WORD value = (WORD)SendDlgItemMessage(hwnd, id, BM_GETVALUE, 0, 0L);
+    WORD value = (WORD)SendDlgItemMessage(hwnd, id, BM_GETCHECK, 0, 0L);
     char text[64];
 
     if (id == IDC_OPTIONS) {

@@ -89,7 +89,7 @@ TEST(KitGallery, HostsEveryControl)
         h.click(p.x, p.y);
     });
     h.step([](Harness& h) {
-        EXPECT_EQ(SendMessage(item(IDM_METER), SBM_GETVALUE, 0, 0), 30);
+        EXPECT_EQ(SendMessage(item(IDM_METER), PCVSB_GETVALUE, 0, 0), 30);
         // Light the lamp: the third item of the check group.
         RECT r;
         GetWindowRect(item(IDC_OPTIONS), &r);
@@ -103,7 +103,7 @@ TEST(KitGallery, HostsEveryControl)
         h.move(p.x + 1, p.y);
         h.advance(1600);
     });
-    h.step([](Harness& h) {
+    h.step([](Harness&) {
         ASSERT_TRUE(IsWindow(popUpHelp.tipWindow));
         EXPECT_TRUE(IsWindowVisible(popUpHelp.tipWindow));
         char tip[80];

@@ -11,7 +11,7 @@ protected:
     {
         return control("PCVStatusBar", text, 3, 100, 100, w, h, 30);
     }
-    static int value(HWND bar) { return int(SendMessage(bar, SBM_GETVALUE, 0, 0)); }
+    static int value(HWND bar) { return int(SendMessage(bar, PCVSB_GETVALUE, 0, 0)); }
 };
 
 struct ValueCase {
@@ -24,7 +24,7 @@ class MeterValue : public StatusBarTest, public ::testing::WithParamInterface<Va
 TEST_P(MeterValue, IsClampedToZeroAndAHundred)
 {
     HWND bar = meter();
-    SendMessage(bar, SBM_SETVALUE, WPARAM(GetParam().sent), 0);
+    SendMessage(bar, PCVSB_SETVALUE, WPARAM(GetParam().sent), 0);
     EXPECT_EQ(value(bar), GetParam().stored) << "sent " << GetParam().sent;
 }
 
@@ -38,7 +38,7 @@ TEST_F(StatusBarTest, ValueZeroDrawsNoBlueAndAHundredFillsTheInside)
     pump();
     for (int x = 2; x < 100; x += 7)
         EXPECT_EQ(pixelOf(bar, x, 10), RGB(192, 192, 192)) << "x " << x;
-    SendMessage(bar, SBM_SETVALUE, 100, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 100, 0);
     for (int x = 2; x < 100; x += 7)
         EXPECT_EQ(pixelOf(bar, x, 10), RGB(0, 0, 192)) << "x " << x;
     EXPECT_EQ(pixelOf(bar, 1, 10), RGB(128, 128, 128)) << "sunken edge on the left";
@@ -48,7 +48,7 @@ TEST_F(StatusBarTest, ValueZeroDrawsNoBlueAndAHundredFillsTheInside)
 TEST_F(StatusBarTest, HalfOfAWideMeterIsFilled)
 {
     HWND bar = control("PCVStatusBar", "", 3, 0, 0, 600, 20, 30);
-    SendMessage(bar, SBM_SETVALUE, 50, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 50, 0);
     // split = 600 - 2 - (50 * 598 / 100) = 299
     EXPECT_EQ(pixelOf(bar, 298, 10), RGB(0, 0, 192));
     EXPECT_EQ(pixelOf(bar, 299, 10), RGB(192, 192, 192));
@@ -57,18 +57,18 @@ TEST_F(StatusBarTest, HalfOfAWideMeterIsFilled)
 TEST_F(StatusBarTest, TheSameValueCausesNoRepaint)
 {
     HWND bar = meter();
-    SendMessage(bar, SBM_SETVALUE, 40, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 40, 0);
     pump();
-    SendMessage(bar, SBM_SETVALUE, 40, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 40, 0);
     EXPECT_FALSE(needsPaint(bar));
-    SendMessage(bar, SBM_SETVALUE, 41, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 41, 0);
     EXPECT_TRUE(needsPaint(bar));
 }
 
 TEST_F(StatusBarTest, TextPanesIgnoreTheValue)
 {
     HWND pane = control("PCVStatusBar", "Ready", 0, 0, 0, 100, 20, 31);
-    SendMessage(pane, SBM_SETVALUE, 50, 0);
+    SendMessage(pane, PCVSB_SETVALUE, 50, 0);
     EXPECT_EQ(value(pane), 0);
     EXPECT_EQ(GetWindowWord(pane, SB_VALUE), 0);
 }
@@ -76,7 +76,7 @@ TEST_F(StatusBarTest, TextPanesIgnoreTheValue)
 TEST_F(StatusBarTest, ACaptionTooWideShowsNothing)
 {
     HWND bar = meter("A caption far wider than the meter can hold", 60, 20);
-    SendMessage(bar, SBM_SETVALUE, 100, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 100, 0);
     for (int x = 2; x < 58; ++x)
         for (int y = 2; y < 18; ++y)
             ASSERT_EQ(pixelOf(bar, x, y), RGB(0, 0, 192)) << "no caption ink at (" << x << ", " << y << ")";
@@ -85,7 +85,7 @@ TEST_F(StatusBarTest, ACaptionTooWideShowsNothing)
 TEST_F(StatusBarTest, ACaptionThatFitsChangesColourWhereTheBarEnds)
 {
     HWND bar = control("PCVStatusBar", "%d%%", 3, 0, 0, 200, 20, 30);
-    SendMessage(bar, SBM_SETVALUE, 50, 0);
+    SendMessage(bar, PCVSB_SETVALUE, 50, 0);
     bool white = false, black = false;
     for (int x = 2; x < 198; ++x) {
         for (int y = 2; y < 18; ++y) {
