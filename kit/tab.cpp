@@ -271,6 +271,8 @@ LRESULT CALLBACK TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam
 
 /* ---- painting ------------------------------------------------------------ */
 
+/* A strip too narrow for its edges asks for a negative widening: the
+ * middle is then left out rather than drawn mirrored. */
 DWORD DrawTabPiece(HDC dc, int x, int y, WORD bitmapId, int factor)
 {
     HBITMAP bitmap = LoadBitmap(GetKitAppInstance(), MAKEINTRESOURCE(bitmapId));
@@ -284,6 +286,10 @@ DWORD DrawTabPiece(HDC dc, int x, int y, WORD bitmapId, int factor)
     if (!GetObject(bitmap, sizeof bm, &bm)) {
         DeleteObject(bitmap);
         return 0;
+    }
+    if (factor < 0) {
+        DeleteObject(bitmap);
+        return MAKELONG(0, bm.bmHeight);
     }
     memory = CreateCompatibleDC(dc);
     old = SelectObject(memory, bitmap);

@@ -189,6 +189,7 @@ TEST_F(TabTest, DrawTabPieceReportsWidthAndHeight)
     piece = DrawTabPiece(dc, 0, 0, 3002, 0);
     EXPECT_EQ(LOWORD(piece), 4);
     EXPECT_EQ(DrawTabPiece(dc, 0, 0, 3999, 0), 0u) << "a missing piece counts as 0 by 0";
+    EXPECT_EQ(DrawTabPiece(dc, 0, 0, 3003, -3), DWORD(MAKELONG(0, 22))) << "no mirrored middle";
     ReleaseDC(parent(), dc);
 }
 
