@@ -12,6 +12,9 @@
 #ifdef WIN16_USER_MENUS
 #include "win16/user/menu/menu_hooks.h"
 #endif
+#ifdef WIN16_USER_MDI
+#include "win16/user/mdi/mdi_client.h"
+#endif
 
 namespace win16::user {
 
@@ -65,6 +68,9 @@ UserState& state()
 #endif
 #ifdef WIN16_USER_MENUS
         menu::installMenuHooks();
+#endif
+#ifdef WIN16_USER_MDI
+        mdi::registerMdiClientClass();
 #endif
     }
     return s;
