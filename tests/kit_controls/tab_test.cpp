@@ -38,6 +38,36 @@ TEST_F(TabTest, ThreeLabelsGiveThreeTabsOfAThirdEach)
     EXPECT_EQ(pixelOf(t, 80, 2), RGB(0, 0, 0)) << "top edge of an other tab";
 }
 
+// Colours found inside a tab's label area (x from..to, rows 3 to 19).
+struct Inks {
+    bool black = false, white = false, grey = false;
+};
+
+TEST_F(TabTest, TheCurrentLabelIsBlackAndTheOthersEmbossed)
+{
+    HWND t = tab("MMM,MMM,MMM", 100, 201);
+    auto inksIn = [&](int from, int to) {
+        Inks inks;
+        for (int x = from; x < to; ++x) {
+            for (int y = 4; y < 19; ++y) {
+                COLORREF c = pixelOf(t, x, y);
+                inks.black = inks.black || c == RGB(0, 0, 0);
+                inks.white = inks.white || c == RGB(255, 255, 255);
+                inks.grey = inks.grey || c == RGB(128, 128, 128);
+            }
+        }
+        return inks;
+    };
+    Inks current = inksIn(10, 57), other = inksIn(77, 124);
+    EXPECT_TRUE(current.black) << "current label in black";
+    EXPECT_FALSE(current.grey);
+    EXPECT_TRUE(other.white) << "embossed: white under";
+    EXPECT_TRUE(other.grey) << "embossed: grey over";
+    EXPECT_FALSE(other.black);
+    SelectTab(t, 1);
+    EXPECT_TRUE(inksIn(77, 124).black) << "after the change the second label is the current one";
+}
+
 TEST_F(TabTest, PageFrameUnderTheTabs)
 {
     HWND t = tab();
