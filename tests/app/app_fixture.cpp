@@ -211,6 +211,16 @@ uint32_t clientRgb(Harness& h, int x, int y)
     return h.rgb(p.x, p.y);
 }
 
+void leaveExitScreen(Harness& h, const fs::path& ini)
+{
+    if (!IsWindow(AppState.hwndWorkplace))
+        return;
+    EXPECT_FALSE(IsWindowVisible(AppState.hwndWorkplace)) << "hidden before the exit screen";
+    EXPECT_TRUE(fs::exists(ini)) << "the settings are written before the exit screen";
+    EXPECT_NE(GetActiveWindow(), AppState.hwndWorkplace) << "the exit screen is up";
+    h.key("enter");
+}
+
 UINT menuState(UINT id)
 {
     return GetMenuState(AppState.hMenu, id, MF_BYCOMMAND);

@@ -74,6 +74,9 @@ std::string windowText(HWND hwnd);
 // Screen pixel as 0x00RRGGBB at a Workplace client point.
 uint32_t clientRgb(Harness& h, int x, int y);
 UINT menuState(UINT id);
+// The step for the exit screen, when the dialogs are built in: the settings
+// are already written and the Workplace hidden; Enter presses Exit.
+void leaveExitScreen(Harness& h, const fs::path& ini);
 std::string cellText(WORD index);
 
 } // namespace app_test

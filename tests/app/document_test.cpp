@@ -420,6 +420,7 @@ TEST_F(DocumentTest, ClosingWithChangesAsksAndCancelStaysOpen)
         PostMessage(AppState.hwndWorkplace, WM_CLOSE, 0, 0);
     });
     h().step([](Harness& h) { h.key("n"); });
+    h().step([this](Harness& h) { leaveExitScreen(h, iniHost()); });
     h().onIdleExhausted = nullptr;
     runProgram();
     EXPECT_EQ(h().stepsLeft(), 0u);

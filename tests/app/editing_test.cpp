@@ -5,6 +5,8 @@
 
 #include "resource.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace app_test {
@@ -111,20 +113,46 @@ void countPaints()
     SetWindowLong(AppState.hwndWorkplace, GWL_WNDPROC, win16::procId(countingProc));
 }
 
+// A drag at a hand's pace: each move of 4 pixels in a step of its own, so
+// the program paints between them as it would under a real mouse.
+void queueSteppedDrag(Harness& h, int x1, int y1, int x2, int y2, MouseButton button = MouseButton::Left,
+                      unsigned modifiers = 0)
+{
+    h.step([=](Harness& h) {
+        POINT p = screenOf(x1, y1);
+        h.move(p.x, p.y);
+        h.press(p.x, p.y, button, modifiers);
+    });
+    int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) / 4;
+    for (int i = 1; i <= steps; ++i) {
+        h.step([=](Harness& h) {
+            POINT p = screenOf(x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+            // Harness::move carries no modifiers; the held Shift must come along.
+            win16::backend::Event move;
+            move.type = win16::backend::EventType::MouseMove;
+            move.x = p.x;
+            move.y = p.y;
+            move.modifiers = modifiers;
+            h.backend().inject(move);
+        });
+    }
+    h.step([=](Harness& h) {
+        POINT p = screenOf(x2, y2);
+        h.release(p.x, p.y, button, modifiers);
+    });
+}
+
 TEST_F(EditingTest, ShiftDragOverFiveCellsSwapsEachOnce)
 {
     makeHarness();
-    h().step([](Harness& h) {
+    h().step([](Harness&) {
         for (WORD column = 2; column <= 8; ++column) {
             Model.cells[5 * 25 + column].back = A;
             Model.cells[5 * 25 + column].front = B;
         }
         countPaints();
-        POINT from = screenOf(32 * 3 + 2, 32 * 5 + 10);
-        POINT to = screenOf(32 * 7 + 30, 32 * 5 + 20);
-        h.move(from.x, from.y);
-        h.drag(from.x, from.y, to.x, to.y, MouseButton::Left, ModShift);
     });
+    queueSteppedDrag(h(), 32 * 3 + 2, 32 * 5 + 10, 32 * 7 + 30, 32 * 5 + 20, MouseButton::Left, ModShift);
     h().step([](Harness&) {
         EXPECT_EQ(cellText(5 * 25 + 2), "0102/0304") << "left of the drag";
         for (WORD column = 3; column <= 7; ++column)
@@ -165,22 +193,21 @@ TEST_F(EditingTest, DragWithTheLeftButtonPlacesInEachOfFiveCells)
 TEST_F(EditingTest, MovingInsideOneCellEditsItOnce)
 {
     makeHarness();
-    h().step([](Harness& h) {
+    h().step([](Harness&) {
         Model.cells[0].back = A;
         Model.cells[0].front = B;
         countPaints();
-        h.drag(screenOf(3, 3).x, screenOf(3, 3).y, screenOf(28, 28).x, screenOf(28, 28).y,
-               MouseButton::Left, ModShift);
     });
-    h().step([](Harness& h) {
-        POINT p = screenOf(28, 28);
-        h.press(p.x, p.y, MouseButton::Left, ModShift);
-        h.move(screenOf(5, 28).x, p.y);
-        h.move(p.x, p.y);
-        h.release(p.x, p.y, MouseButton::Left, ModShift);
-    });
+    // There and back inside cell 0, with Shift: one swap.
+    queueSteppedDrag(h(), 3, 3, 28, 28, MouseButton::Left, ModShift);
     h().step([](Harness&) {
-        EXPECT_EQ(cellText(0), "0102/0304") << "swapped by each press alone, twice";
+        EXPECT_EQ(cellText(0), "0304/0102") << "swapped once";
+        EXPECT_EQ(cellPaints, 1);
+        EXPECT_EQ(fullPaints, 0);
+    });
+    queueSteppedDrag(h(), 28, 28, 3, 20, MouseButton::Left, ModShift);
+    h().step([](Harness&) {
+        EXPECT_EQ(cellText(0), "0102/0304") << "the second press swaps it back, the moves do not";
         EXPECT_EQ(cellPaints, 2);
         EXPECT_EQ(fullPaints, 0);
     });
@@ -304,6 +331,96 @@ TEST_F(EditingTest, ArrowKeysScrollTheModelAndTheCaptionTravels)
     runProgram();
     EXPECT_EQ(h().stepsLeft(), 0u);
 }
+
+} // namespace
+} // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(EditingTest, ADragAcrossTheWholeScreenPaintsOneCellPerCellEntered)
+{
+    makeHarness();
+    h().step([](Harness&) {
+        AppState.currentBlock = A;
+        countPaints();
+    });
+    // Row 15 lies below the Block Box.
+    queueSteppedDrag(h(), 5, 32 * 15 + 16, 32 * 25 - 2, 32 * 15 + 16);
+    h().step([](Harness&) {
+        for (WORD column = 0; column < 25; ++column)
+            EXPECT_EQ(cellText((WORD)(15 * 25 + column)), "0102/0000") << "column " << column;
+        EXPECT_EQ(cellPaints, 25) << "one single-cell paint per cell entered";
+        EXPECT_EQ(fullPaints, 0) << "never a full repaint";
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+#if TILEWRIGHT_HAVE_DIALOGS
+POINT centreOf(HWND hwnd)
+{
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return {(SHORT)((rect.left + rect.right) / 2), (SHORT)((rect.top + rect.bottom) / 2)};
+}
+
+TEST_F(EditingTest, EditTextOkRepaintsAndMarksTheModel)
+{
+    makeHarness();
+    h().step([](Harness& h) {
+        countPaints();
+        h.key("ctrl+t");
+    });
+    h().step([](Harness& h) {
+        HWND dialog = GetActiveWindow();
+        EXPECT_EQ(windowText(dialog), "Edit Text");
+        EXPECT_EQ(AppState.inputArmed, 0);
+        SetDlgItemText(dialog, 701, "Hello");
+        POINT ok = centreOf(GetDlgItem(dialog, IDOK));
+        h.click(ok.x, ok.y);
+    });
+    h().step([](Harness&) {
+        EXPECT_STREQ(Model.captionText, "Hello");
+        EXPECT_EQ(AppState.isModified, 1);
+        EXPECT_GE(fullPaints, 1) << "the whole Workplace is repainted";
+        EXPECT_EQ(cellText(0), "0000/0000") << "the click on OK edits nothing";
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(EditingTest, EditTextCancelChangesNothing)
+{
+    makeHarness();
+    h().step([](Harness& h) { h.key("ctrl+t"); });
+    h().step([](Harness& h) {
+        SetDlgItemText(GetActiveWindow(), 701, "Hello");
+        h.key("escape");
+    });
+    h().step([](Harness&) {
+        EXPECT_STREQ(Model.captionText, "");
+        EXPECT_EQ(AppState.isModified, 0);
+        EXPECT_EQ(AppState.inputArmed, 0) << "armed again only by a release in the Workplace";
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(EditingTest, AboutDisarmsEditingUntilTheNextRelease)
+{
+    makeHarness();
+    h().step([](Harness& h) { PostMessage(AppState.hwndWorkplace, WM_COMMAND, CMD_ABOUT, 0); (void)h; });
+    h().step([](Harness& h) {
+        EXPECT_EQ(AppState.inputArmed, 0);
+        EXPECT_NE(GetActiveWindow(), AppState.hwndWorkplace) << "the About dialog is up";
+        h.key("enter");
+    });
+    h().step([](Harness&) { EXPECT_EQ(GetActiveWindow(), AppState.hwndWorkplace); });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+#endif
 
 } // namespace
 } // namespace app_test

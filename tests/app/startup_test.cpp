@@ -143,6 +143,7 @@ TEST_F(StartupTest, ExitWritesExactlyTheFiveWindowKeys)
     makeHarness();
     h().step([](Harness& h) { h.key("ctrl+b"); });
     h().step([](Harness& h) { h.key("alt+f4"); });
+    h().step([this](Harness& h) { leaveExitScreen(h, iniHost()); });
     h().onIdleExhausted = nullptr;
     runProgram();
     EXPECT_EQ(joinLines(iniLines(readFile("PROG/tilewright.ini"))),
@@ -154,6 +155,7 @@ TEST_F(StartupTest, ExitWithoutSettingsFileWritesOnlyTheWindowKeys)
 {
     makeHarness();
     h().step([](Harness& h) { h.key("alt+f4"); });
+    h().step([this](Harness& h) { leaveExitScreen(h, iniHost()); });
     h().onIdleExhausted = nullptr;
     runProgram();
     EXPECT_EQ(joinLines(iniLines(readFile("PROG/tilewright.ini"))),
@@ -172,6 +174,7 @@ TEST_F(StartupTest, ShowMenuZeroStartsWithoutCaptionAndMenuAndIsWrittenAgain)
         EXPECT_EQ(AppState.isModified, 0);
         h.key("alt+f4");
     });
+    h().step([this](Harness& h) { leaveExitScreen(h, iniHost()); });
     h().onIdleExhausted = nullptr;
     runProgram();
     std::string ini = readFile("PROG/tilewright.ini");
