@@ -118,7 +118,8 @@ HBITMAP LoadControlBitmap(HWND control, WORD fallbackId)
 
     if (!bitmap)
         bitmap = LoadBitmap(KitState.appInstance, MAKEINTRESOURCE(id));
-    if (!bitmap && IsInHostFrame(control))
+    /* A host that cleared the provider gets the fallback, not a crash. */
+    if (!bitmap && IsInHostFrame(control) && KitState.hostBitmapProvider)
         bitmap = KitState.hostBitmapProvider(id, 0);
     if (!bitmap)
         bitmap = LoadBitmap(KitState.appInstance, MAKEINTRESOURCE(fallbackId));

@@ -273,6 +273,11 @@ TEST_F(DrawTest, HostProviderIsAskedOnlyInsideAHostFrame)
     EXPECT_EQ(providerId, 4321);
     EXPECT_EQ(sizeOf(fallback).width, 8);
     DeleteObject(fallback);
+
+    KitState.hostBitmapProvider = nullptr;
+    fallback = LoadControlBitmap(inside, BMP_FALLBACK);
+    EXPECT_EQ(sizeOf(fallback).width, 8) << "no provider: straight to the fallback";
+    DeleteObject(fallback);
 }
 
 TEST_F(DrawTest, HostFrameTestIgnoresLetterCaseAndClimbsToTheTop)
