@@ -89,6 +89,25 @@ TEST_F(TimersTest, PaintComesBeforeTimers)
     EXPECT_EQ(names(messagesOf(hwnd, {WM_PAINT, WM_TIMER})), "PAINT TIMER");
 }
 
+TEST_F(TimersTest, InputComesBeforeADueTimer)
+{
+    HWND hwnd = topLevel("Rec", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10);
+    SetFocus(hwnd);
+    pump();
+    SetTimer(hwnd, 1, 10, nullptr);
+    WaitMessage(); // the clock runs to the timer, which is not taken
+    ASSERT_EQ(GetTickCount(), 10u);
+    win16::backend::Event e;
+    e.type = win16::backend::EventType::KeyDown;
+    e.virtualKey = 'A';
+    m_backend->inject(e);
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, UINT(WM_KEYDOWN));
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, UINT(WM_TIMER));
+}
+
 TEST_F(TimersTest, DestroyingTheWindowEndsItsTimers)
 {
     HWND hwnd = topLevel("Rec", WS_POPUP, 0, 0, 10, 10);

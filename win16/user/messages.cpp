@@ -72,15 +72,32 @@ bool takeTimer(MSG* out, HWND filter, UINT first, UINT last, bool remove)
     return true;
 }
 
+void noteTaken(const MSG& msg)
+{
+    state().messageTime = msg.time;
+    state().messagePos = msg.pt;
+}
+
+// What the queue holds or makes: posted messages, WM_QUIT, WM_PAINT, then
+// input the backend already has, then WM_TIMER. Each input event is handled
+// and painted before the next is taken, so an edit paints per mouse move;
+// timers never keep input waiting.
 bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove)
 {
-    bool found = takePosted(out, filter, first, last, remove) || takeQuit(out, remove)
-        || takePaint(out, filter, first, last) || takeTimer(out, filter, first, last, remove);
-    if (found && remove) {
-        state().messageTime = out->time;
-        state().messagePos = out->pt;
+    for (;;) {
+        bool queued = takePosted(out, filter, first, last, remove) || takeQuit(out, remove)
+            || takePaint(out, filter, first, last);
+        if (queued)
+            break;
+        if (pullBackendEvent(0))
+            continue;
+        if (!takeTimer(out, filter, first, last, remove))
+            return false;
+        break;
     }
-    return found;
+    if (remove)
+        noteTaken(*out);
+    return true;
 }
 
 void presentScreen()
@@ -139,12 +156,8 @@ int pumpPending()
     int handled = 0;
     for (;;) {
         MSG msg {};
-        bool found = takeMessage(&msg, 0, 0, 0, true);
-        if (!found) {
-            if (!pullBackendEvent(0))
-                return handled;
-            continue;
-        }
+        if (!takeMessage(&msg, 0, 0, 0, true))
+            return handled;
         if (msg.message == WM_QUIT) {
             PostQuitMessage(int(msg.wParam));
             return handled;
@@ -212,10 +225,6 @@ BOOL WINAPI PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove)
     if (takeMessage(msg, hwnd, first, last, take))
         return TRUE;
     presentScreen();
-    while (pullBackendEvent(0)) {
-        if (takeMessage(msg, hwnd, first, last, take))
-            return TRUE;
-    }
     return FALSE;
 }
 
