@@ -84,10 +84,6 @@ TEST_F(StaticTest, TextKindDrawsBlackOnGreyAndClearsWhenEmptied)
 
 TEST_F(StaticTest, TextKindsAlign)
 {
-    struct Case {
-        DWORD kind;
-        const char* name;
-    };
     int leftmost[3];
     for (DWORD kind : {0u, 1u, 2u}) {
         HWND label = makeStatic(kind, 120, 16, 1, "Ab");
