@@ -82,6 +82,34 @@ TEST_F(MessagesTest, ActivationSendsNcActivateActivateSetFocus)
     EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), first) << "activation brings to top";
 }
 
+TEST_F(MessagesTest, ShowWindowShowsThenActivates)
+{
+    HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100);
+    log().clear();
+    EXPECT_FALSE(ShowWindow(hwnd, SW_SHOWNORMAL)) << "was hidden";
+    std::vector<UINT> wanted {WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS};
+    EXPECT_EQ(names(messagesOf(hwnd, wanted)), "SHOWWINDOW NCACTIVATE ACTIVATE SETFOCUS");
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    log().clear();
+    EXPECT_TRUE(ShowWindow(hwnd, SW_HIDE));
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_SHOWWINDOW, WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS})),
+              "SHOWWINDOW KILLFOCUS NCACTIVATE ACTIVATE");
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_EQ(GetFocus(), 0);
+}
+
+TEST_F(MessagesTest, MoveAndSizeSendMoveAndSize)
+{
+    HWND hwnd = topLevel("Rec", WS_POPUP, 0, 0, 200, 100);
+    log().clear();
+    MoveWindow(hwnd, 10, 20, 200, 100, TRUE);
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_MOVE, WM_SIZE})), "MOVE");
+    log().clear();
+    SetWindowPos(hwnd, 0, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_MOVE, WM_SIZE})), "SIZE");
+    EXPECT_EQ(log().back().lParam, MAKELONG(300, 150));
+}
+
 TEST_F(MessagesTest, FocusMovesWithKillFocusFirst)
 {
     HWND top = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
