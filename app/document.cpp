@@ -54,25 +54,24 @@ void openModel(void)
     loadModelFile(path);
 }
 
-// The path may be modelPath itself (Revert), so it is copied before use.
+// The path may be modelPath itself (Revert). A path too long for modelPath
+// is refused by the file calls, so it is never cut into another file's name.
 void loadModelFile(LPCSTR path)
 {
-    char chosen[PATH_SIZE];
-    int probe;
+    int probe = probeModelFile(path);
 
-    lstrcpyn(chosen, path, sizeof(chosen));
-    probe = probeModelFile(chosen);
     if (probe == -2) {
         showMessage(IDS_NOTMODEL, MB_ICONEXCLAMATION);
         return;
     }
     if (probe == -1)
         showMessage(IDS_TRUNCATED, MB_ICONINFORMATION);
-    if (!readModelFile(chosen)) {
+    if (!readModelFile(path)) {
         showMessage(IDS_READERROR, MB_ICONSTOP);
         return;
     }
-    lstrcpyn(AppState.modelPath, chosen, PATH_SIZE);
+    if (path != AppState.modelPath)
+        lstrcpyn(AppState.modelPath, path, PATH_SIZE);
     AppState.wasTruncated = (WORD)(probe == -1);
     setTitle(AppState.modelPath);
     InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);

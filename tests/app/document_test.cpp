@@ -428,5 +428,48 @@ TEST_F(DocumentTest, ClosingWithChangesAsksAndCancelStaysOpen)
     EXPECT_NE(readFile("PROG/tilewright.ini").find("ShowGrid=0"), std::string::npos);
 }
 
+// A path longer than the 144-byte buffers is refused whole, never cut
+// into the name of some other file.
+TEST_F(DocumentTest, ALoadPathTooLongForTheBufferIsRefusedNotCut)
+{
+    std::string folder = "D" + std::string(70, 'd') + "/" + std::string(70, 'e');
+    writeFile(folder + "/M.TMF", modelBytes(25, 18, "deep"));
+    std::string dos = "C:\\" + folder.substr(0, 71) + "\\" + std::string(70, 'e') + "\\M.TMF";
+    ASSERT_GE(dos.size(), (size_t)PATH_SIZE);
+    // The same path cut at 143 characters names this other file.
+    ASSERT_EQ(dos.substr(0, PATH_SIZE - 1), "C:\\" + folder.substr(0, 71) + "\\" + std::string(68, 'e'));
+    writeFile(folder.substr(0, 71) + "/" + std::string(68, 'e'), modelBytes(25, 18, "wrong"));
+    start();
+    h().step([dos](Harness&) { loadModelFile(dos.c_str()); });
+    h().step([](Harness& h) {
+        EXPECT_EQ(messageText(), "Error reading model file");
+        h.key("enter");
+    });
+    h().step([](Harness&) {
+        EXPECT_STREQ(Model.captionText, "");
+        EXPECT_STREQ(AppState.modelPath, "");
+        EXPECT_EQ(windowText(AppState.hwndWorkplace), "(Untitled)");
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(DocumentTest, AStartupFileThatIsNoModelIsReportedAndStartUpGoesOn)
+{
+    writeFile("WELCOME.TMF", "this is not a model file, only some text that is long enough for a header");
+    start();
+    h().step([](Harness& h) {
+        EXPECT_EQ(messageText(), "File is not a Quillmark Tilewright model file");
+        h.key("enter");
+    });
+    h().step([](Harness&) {
+        EXPECT_EQ(windowText(AppState.hwndWorkplace), "(Untitled)");
+        EXPECT_STREQ(AppState.modelPath, "");
+        EXPECT_TRUE(IsWindowVisible(AppState.hwndWorkplace));
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
 } // namespace
 } // namespace app_test
