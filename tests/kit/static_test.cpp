@@ -110,6 +110,17 @@ TEST_F(StaticTest, DisabledTextIsShadowGrey)
     EXPECT_GT(countIn(label, all, kDark), 10);
 }
 
+TEST_F(StaticTest, DisablingRepaintsInTheShadowColour)
+{
+    HWND label = makeStatic(0, 80, 20, 1, "Hello");
+    RECT all{0, 0, 80, 20};
+    ASSERT_GT(countIn(label, all, kBlack), 10);
+    EnableWindow(label, FALSE);
+    UpdateWindow(label);
+    EXPECT_EQ(countIn(label, all, kBlack), 0);
+    EXPECT_GT(countIn(label, all, kDark), 10);
+}
+
 TEST_F(StaticTest, GroupFrameWithoutTitleStartsAtTheTop)
 {
     HWND group = makeStatic(3, 60, 40, 1, "");
