@@ -207,6 +207,31 @@ TEST_F(PaintTest, DestroyingAWindowShowsTheDesktop)
     EXPECT_EQ(pixel(120, 120), GetSysColor(COLOR_BACKGROUND));
 }
 
+TEST_F(PaintTest, ScrollWindowMovesThePixelsAndInvalidatesTheStripLeft)
+{
+    HWND hwnd = topLevel("Seen", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    pump();
+    HDC dc = GetDC(hwnd);
+    RECT mark {10, 10, 20, 20};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &mark, red);
+    DeleteObject(red);
+    ReleaseDC(hwnd, dc);
+    ScrollWindow(hwnd, 20, 5, nullptr, nullptr);
+    EXPECT_EQ(pixel(35, 20), RGB(255, 0, 0));
+    EXPECT_EQ(pixel(39, 24), RGB(255, 0, 0));
+    EXPECT_EQ(pixel(41, 20), RGB(255, 255, 255));
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+    RECT strip {0, 0, 100, 100};
+    EXPECT_TRUE(EqualRect(&update, &strip)) << "the L-shaped strip's bounds";
+    ValidateRect(hwnd, nullptr);
+    ScrollWindow(hwnd, 0, -10, nullptr, nullptr);
+    ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+    RECT bottom {0, 90, 100, 100};
+    EXPECT_TRUE(EqualRect(&update, &bottom));
+}
+
 TEST_F(PaintTest, GetDcClipsToTheVisiblePart)
 {
     HWND below = filled(0, WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, RGB(0, 0, 255));

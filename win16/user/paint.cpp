@@ -2,8 +2,8 @@
 // top-level windows always clip each other), update regions with the erase
 // flag, WM_PAINT and WM_NCPAINT generation, BeginPaint/EndPaint, GetDC,
 // GetWindowDC and ReleaseDC, and the exposure of what a hidden, moved or
-// destroyed window uncovers. FIXME: ScrollWindow repaints instead of copying
-// bits; CS_OWNDC and CS_CLASSDC windows get a fresh DC from each GetDC.
+// destroyed window uncovers, and ScrollWindow. FIXME: CS_OWNDC and CS_CLASSDC
+// windows get a fresh DC from each GetDC.
 #include "win16/user/user_state.h"
 
 #include "win16/gdi/gdi_state.h"
@@ -235,6 +235,21 @@ HWND findPaintWindow(HWND filter)
     return findIn(desktopWindow());
 }
 
+// ScrollWindow without a rectangle carries the children along.
+void moveChildren(HWND hwnd, int dx, int dy)
+{
+    Window* w = windowRecord(hwnd);
+    std::vector<HWND> children = w ? w->children : std::vector<HWND> {};
+    for (HWND child : children) {
+        Window* c = windowRecord(child);
+        if (!c)
+            continue;
+        RECT r = c->rect;
+        OffsetRect(&r, dx, dy);
+        moveTo(child, r, SWP_NOSIZE);
+    }
+}
+
 } // namespace win16::user
 
 using namespace win16::user;
@@ -404,24 +419,38 @@ void WINAPI ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RE
     Window* w = windowRecord(hwnd);
     if (!w)
         return;
-    w->update.offset(dx, dy);
-    if (!scroll) {
-        std::vector<HWND> children = w->children;
-        for (HWND child : children) {
-            Window* c = windowRecord(child);
-            if (!c)
-                continue;
-            RECT r = c->rect;
-            moveTo(child, RECT {SHORT(r.left + dx), SHORT(r.top + dy), SHORT(r.right + dx),
-                                SHORT(r.bottom + dy)},
-                   SWP_NOSIZE);
-        }
-    }
     RECT area {};
     GetClientRect(hwnd, &area);
+    RECT bounds = area;
     if (scroll)
         IntersectRect(&area, &area, scroll);
     if (clip)
-        IntersectRect(&area, &area, clip);
-    InvalidateRect(hwnd, &area, TRUE);
+        IntersectRect(&bounds, &bounds, clip);
+    POINT o = clientOrigin(hwnd);
+    Region visible = visibleRegion(hwnd, Area::Client);
+    visible.offset(-o.x, -o.y);
+    // The pixels that move: visible before, visible and inside after.
+    Region moved = Region(area.left, area.top, area.right, area.bottom);
+    moved.intersect(visible);
+    moved.offset(dx, dy);
+    moved.intersect(Region(area.left, area.top, area.right, area.bottom));
+    moved.intersect(Region(bounds.left, bounds.top, bounds.right, bounds.bottom));
+    moved.intersect(visible);
+    hideCaretForPaint(hwnd);
+    if (!moved.empty()) {
+        Region onScreen = moved;
+        onScreen.offset(o.x, o.y);
+        HDC dc = win16::gdi::createScreenDc(o.x, o.y, onScreen);
+        BitBlt(dc, area.left + dx, area.top + dy, area.right - area.left, area.bottom - area.top, dc,
+               area.left, area.top, SRCCOPY);
+        DeleteDC(dc);
+    }
+    showCaretAfterPaint(hwnd);
+    w->update.offset(dx, dy);
+    Region uncovered(area.left, area.top, area.right, area.bottom);
+    uncovered.intersect(Region(bounds.left, bounds.top, bounds.right, bounds.bottom));
+    uncovered.subtract(moved);
+    invalidateClientArea(hwnd, uncovered, true);
+    if (!scroll)
+        moveChildren(hwnd, dx, dy);
 }
