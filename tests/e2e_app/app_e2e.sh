@@ -69,6 +69,27 @@ for column in 4 5 6 7 8; do
 done
 [ "$(cell $((4 * 32 + 9)))" = "00000000" ] || fail "the drag went past cell (8, 4)"
 
+# F1 starts the help viewer from the Windows directory beside the program;
+# Escape closes it.
+if [ -x "$(dirname "$program")/windows/WRITE.EXE" ]; then
+    mkdir -p "$work/windows"
+    cp "$(dirname "$program")/windows/WRITE.EXE" "$work/windows/"
+    cp "$(dirname "$program")/TILEWRTE.WRI" "$work/"
+    xdotool key F1
+    help=$(timeout 20 xdotool search --sync --onlyvisible --name '^WRITE.EXE$' | head -n 1)
+    [ -n "$help" ] || fail "F1 started no help viewer"
+    xdotool windowfocus "$help"
+    sleep 0.5
+    xdotool key Escape
+    waited=0
+    while xdotool search --onlyvisible --name '^WRITE.EXE$' >/dev/null 2>&1; do
+        [ "$waited" -lt 50 ] || fail "Escape did not close the help viewer"
+        sleep 0.1; waited=$((waited + 1))
+    done
+    xdotool windowfocus "$window"
+    sleep 0.3
+fi
+
 # One more edit, then Alt+F4: the save question, answered No; then the exit
 # screen when the dialogs are built in (Enter presses its Exit button).
 click $((10 * 32 + 16)) $((37 + 10 * 32 + 16))
