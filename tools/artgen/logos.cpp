@@ -122,14 +122,16 @@ IndexedImage exitLogo()
 
 IndexedImage aboutLogo()
 {
+    // The About dialog's picture control is 99 pixels wide and centres the
+    // 112-pixel logo in it, so all that must be seen lies within x 6 to 104.
     Canvas c(Window{0, 0, 112, 62});
-    makersPlate(c, 0, 1, 55, 60);
-    emblem(c, 4, 7, 1.5);
-    const int tx = 59;
-    drawText(c, tx, 17, "Quillmark", FontFace::Face5x7, Navy);
-    drawText(c, tx, 30, "Tilewright", FontFace::Face5x7, Black);
+    makersPlate(c, 6, 3, 43, 58);
+    emblem(c, 9, 14, 1);
+    const int tx = 46;
+    drawText(c, tx, 20, "Quillmark", FontFace::Face5x7, Navy);
+    drawText(c, tx, 33, "Tilewright", FontFace::Face5x7, Black);
     for (int x = tx; x < tx + textWidth("Tilewright", FontFace::Face5x7); ++x)
-        c.set(x, 40, DarkGrey);
+        c.set(x, 43, DarkGrey);
     return toImage(c, LightGrey);
 }
 
