@@ -6,6 +6,7 @@
 #include "render.h"
 #include "resource.h"
 
+#include <random>
 #include <sstream>
 
 namespace app_test {
@@ -310,6 +311,70 @@ TEST_F(PaintTest, EmptyCaptionDrawsNothing)
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 200; ++x)
                 ASSERT_EQ(clientRgb(h, x, y), 0u) << x << ", " << y;
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+// Every pixel of the screen: each cell composed from the sheet and mask,
+// the strips black. Codes from a fixed seed, some naming no tile.
+TEST_F(PaintTest, TheWholeScreenIsTheComposedSheet)
+{
+    startFullScreen();
+    h().step([](Harness&) {
+        std::mt19937 random(42);
+        for (WORD i = 0; i < 25 * 19; ++i) {
+            Model.cells[i].back = (BlockCode)(((random() % 13) << 8) | (random() % 11));
+            Model.cells[i].front = random() % 3 == 0 ? 0 : (BlockCode)(((random() % 12) << 8) | (random() % 10));
+        }
+        repaintNow();
+    });
+    h().step([](Harness& h) {
+        int wrong = 0;
+        for (int y = 0; y < 610; ++y) {
+            for (int x = 0; x < 810; ++x) {
+                uint32_t expected = 0;
+                if (x < 800 && y < 608) {
+                    Cell cell = readCell((WORD)((y / 32) * 25 + x / 32));
+                    BlockCode back = isTileCode(cell.back) ? cell.back : 0;
+                    BlockCode front = isTileCode(cell.front) ? cell.front : 0;
+                    expected = composedPixel(back, front, x % 32, y % 32);
+                }
+                uint32_t got = clientRgb(h, x, y);
+                if (got != expected && wrong++ < 5)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") got " << hex(got) << " expected " << hex(expected);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
+TEST_F(PaintTest, WhileAButtonIsHeldAnyPaintRedrawsOnlyTheHotCell)
+{
+    startFullScreen();
+    h().step([](Harness& h) {
+        AppState.currentBlock = 0x0102;
+        POINT p = screenOf(32 * 5 + 3, 32 * 5 + 3);
+        h.press(p.x, p.y);
+    });
+    h().step([](Harness&) {
+        EXPECT_EQ(AppState.paintCellOnly, 1);
+        HDC dc = GetDC(AppState.hwndWorkplace);
+        SetPixel(dc, 400, 400, RGB(255, 0, 255));
+        ReleaseDC(AppState.hwndWorkplace, dc);
+        Model.cells[0].back = 0x0102; // would show in a full repaint
+        InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);
+        UpdateWindow(AppState.hwndWorkplace);
+    });
+    h().step([](Harness& h) {
+        ASSERT_NE(composedPixel(0x0102, 0, 16, 16), 0u) << "the block shows at the probed pixel";
+        EXPECT_EQ(clientRgb(h, 400, 400), 0xFF00FFu) << "only the hot cell was painted";
+        EXPECT_EQ(clientRgb(h, 16, 16), 0u) << "cell 0 not redrawn";
+        EXPECT_EQ(clientRgb(h, 32 * 5 + 16, 32 * 5 + 16), composedPixel(0x0102, 0, 16, 16));
+        POINT p = screenOf(32 * 5 + 3, 32 * 5 + 3);
+        h.release(p.x, p.y);
     });
     runProgram();
     EXPECT_EQ(h().stepsLeft(), 0u);
