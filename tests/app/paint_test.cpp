@@ -355,7 +355,7 @@ TEST_F(PaintTest, WhileAButtonIsHeldAnyPaintRedrawsOnlyTheHotCell)
 {
     startFullScreen();
     h().step([](Harness& h) {
-        AppState.currentBlock = 0x0102;
+        AppState.currentBlock = 0x0001;
         POINT p = screenOf(32 * 5 + 3, 32 * 5 + 3);
         h.press(p.x, p.y);
     });
@@ -364,15 +364,15 @@ TEST_F(PaintTest, WhileAButtonIsHeldAnyPaintRedrawsOnlyTheHotCell)
         HDC dc = GetDC(AppState.hwndWorkplace);
         SetPixel(dc, 400, 400, RGB(255, 0, 255));
         ReleaseDC(AppState.hwndWorkplace, dc);
-        Model.cells[0].back = 0x0102; // would show in a full repaint
+        Model.cells[0].back = 0x0001; // would show in a full repaint
         InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);
         UpdateWindow(AppState.hwndWorkplace);
     });
     h().step([](Harness& h) {
-        ASSERT_NE(composedPixel(0x0102, 0, 16, 16), 0u) << "the block shows at the probed pixel";
+        ASSERT_NE(composedPixel(0x0001, 0, 16, 16), 0u) << "the block shows at the probed pixel";
         EXPECT_EQ(clientRgb(h, 400, 400), 0xFF00FFu) << "only the hot cell was painted";
         EXPECT_EQ(clientRgb(h, 16, 16), 0u) << "cell 0 not redrawn";
-        EXPECT_EQ(clientRgb(h, 32 * 5 + 16, 32 * 5 + 16), composedPixel(0x0102, 0, 16, 16));
+        EXPECT_EQ(clientRgb(h, 32 * 5 + 16, 32 * 5 + 16), composedPixel(0x0001, 0, 16, 16));
         POINT p = screenOf(32 * 5 + 3, 32 * 5 + 3);
         h.release(p.x, p.y);
     });
