@@ -90,6 +90,20 @@ if [ -x "$(dirname "$program")/windows/WRITE.EXE" ]; then
     sleep 0.3
 fi
 
+# A second launch raises the running window and ends without one of its own.
+SDL_VIDEODRIVER=x11 ./tilewright --screen=1024x768 >/dev/null 2>"$work/err2" &
+second=$!
+waited=0
+while kill -0 "$second" 2>/dev/null; do
+    [ "$waited" -lt 100 ] || { kill "$second"; fail "a second launch did not end"; }
+    sleep 0.1; waited=$((waited + 1))
+done
+wait "$second" || fail "the second launch ended with status $?"
+[ "$(xdotool search --onlyvisible --name '^tilewright$' | wc -l)" -eq 1 ] || fail "a second window appeared"
+kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
+xdotool windowfocus "$window"
+sleep 0.3
+
 # One more edit, then Alt+F4: the save question, answered No; then the exit
 # screen when the dialogs are built in (Enter presses its Exit button).
 click $((10 * 32 + 16)) $((37 + 10 * 32 + 16))
