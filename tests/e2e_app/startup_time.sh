@@ -26,8 +26,9 @@ measure() {
         i=$((i + 1))
     done
 }
-# Any change at the top of the screen; for the program also its navy caption.
-sdl=$(measure "" "$minimal" 1920 1080 | median)
+# The minimal program's teal frame; for the program any change at the top of
+# the screen (its first frame) and its navy Workplace caption.
+sdl=$(measure =008080 "$minimal" 1920 1080 | median)
 app=$(measure "" "$work/tilewright" --screen=1920x1080 | median)
 caption=$(measure =000080 "$work/tilewright" --screen=1920x1080 | median)
 echo "first frame, median of $runs runs: sdl_minimal ${sdl} ms, tilewright ${app} ms" \
