@@ -401,7 +401,7 @@ TEST_F(DocumentTest, ClosingWithChangesAsksAndCancelStaysOpen)
         EXPECT_EQ(messageText(), "Save changes to model?");
         h.key("escape");
     });
-    h().step([](Harness& h) {
+    h().step([](Harness&) {
         EXPECT_TRUE(IsWindow(AppState.hwndWorkplace));
         EXPECT_TRUE(IsWindowVisible(AppState.hwndWorkplace));
         PostMessage(AppState.hwndWorkplace, WM_CLOSE, 0, 0);
@@ -414,7 +414,7 @@ TEST_F(DocumentTest, ClosingWithChangesAsksAndCancelStaysOpen)
         EXPECT_EQ(windowText(GetActiveWindow()), "Save Model As");
         h.key("escape");
     });
-    h().step([](Harness& h) {
+    h().step([](Harness&) {
         EXPECT_TRUE(IsWindowVisible(AppState.hwndWorkplace)) << "a cancelled Save As keeps the window";
         EXPECT_EQ(AppState.isModified, 1);
         PostMessage(AppState.hwndWorkplace, WM_CLOSE, 0, 0);

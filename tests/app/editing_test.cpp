@@ -410,7 +410,7 @@ TEST_F(EditingTest, EditTextCancelChangesNothing)
 TEST_F(EditingTest, AboutDisarmsEditingUntilTheNextRelease)
 {
     makeHarness();
-    h().step([](Harness& h) { PostMessage(AppState.hwndWorkplace, WM_COMMAND, CMD_ABOUT, 0); (void)h; });
+    h().step([](Harness&) { PostMessage(AppState.hwndWorkplace, WM_COMMAND, CMD_ABOUT, 0); });
     h().step([](Harness& h) {
         EXPECT_EQ(AppState.inputArmed, 0);
         EXPECT_NE(GetActiveWindow(), AppState.hwndWorkplace) << "the About dialog is up";

@@ -290,13 +290,15 @@ TEST_F(PaintTest, CaptionIsCutAtTheGridsRightAndBottomEdges)
     });
     h().step([](Harness& h) {
         int whites = 0;
-        for (int y = 576; y < 610; ++y)
+        for (int y = 576; y < 610; ++y) {
             for (int x = 768; x < 810; ++x) {
                 uint32_t got = clientRgb(h, x, y);
-                if (x >= 800 || y >= 608)
+                if (x >= 800 || y >= 608) {
                     ASSERT_EQ(got, 0u) << "past the grid at " << x << ", " << y;
+                }
                 whites += got == 0xFFFFFF;
             }
+        }
         EXPECT_GT(whites, 10) << "the part inside the grid shows";
     });
     runProgram();

@@ -96,29 +96,27 @@ TEST_F(BlockBoxTest, ClosingFromTheSystemMenuHidesItAndTheCommandShowsItAtTheSam
 {
     makeHarness(1024, 768);
     auto place = std::make_shared<RECT>();
-    h().step([place](Harness& h) {
+    h().step([place](Harness&) {
         // Move it first, so the same place is not the default one.
         MoveWindow(AppState.hwndBlockBox, 100, 120, 331 + 2 * GetSystemMetrics(SM_CXBORDER),
                    397 + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYBORDER), TRUE);
         GetWindowRect(AppState.hwndBlockBox, place.get());
         SendMessage(AppState.hwndBlockBox, WM_SYSCOMMAND, SC_CLOSE, 0);
-        (void)h;
     });
-    h().step([place](Harness& h) {
+    h().step([](Harness& h) {
         EXPECT_TRUE(IsWindow(AppState.hwndBlockBox)) << "never destroyed";
         EXPECT_FALSE(IsWindowVisible(AppState.hwndBlockBox));
         EXPECT_EQ(AppState.showBlockBox, 0);
         EXPECT_EQ(menuState(CMD_SHOWBLOCKBOX) & MF_CHECKED, 0u);
         h.key("ctrl+b");
     });
-    h().step([place](Harness& h) {
+    h().step([place](Harness&) {
         EXPECT_TRUE(IsWindowVisible(AppState.hwndBlockBox));
         EXPECT_EQ(menuState(CMD_SHOWBLOCKBOX) & MF_CHECKED, (UINT)MF_CHECKED);
         RECT now;
         GetWindowRect(AppState.hwndBlockBox, &now);
         EXPECT_TRUE(EqualRect(&now, place.get()));
         SendMessage(AppState.hwndBlockBox, WM_COMMAND, IDCANCEL, 0);
-        (void)h;
     });
     h().step([](Harness&) {
         EXPECT_FALSE(IsWindowVisible(AppState.hwndBlockBox)) << "IDCANCEL closes it too";
