@@ -5,6 +5,8 @@
 #include "win16/res/byte_reader.h"
 #include "win16/res/dib_decode.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace win16::res {
@@ -87,20 +89,39 @@ uint8_t indexAt(const uint8_t* row, int x, int bits)
     }
 }
 
-void decodeRow(const uint8_t* row, const DibLayout& layout, Dib& dib, size_t outRow)
+// One stored row into top-down row `outRow`, with the depth decided once per
+// row rather than per pixel. `colours` has 256 entries: an index past a short
+// palette reads as black rather than out of bounds.
+void decodeRow(const uint8_t* row, const DibLayout& layout, const uint32_t* colours, Dib& dib, size_t outRow)
 {
     size_t base = outRow * static_cast<size_t>(layout.width);
-    for (int x = 0; x < layout.width; ++x) {
-        if (layout.bitsPerPixel == 24) {
-            const uint8_t* p = row + 3 * x;
-            dib.pixels[base + x] = (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
-            continue;
-        }
-        uint8_t index = indexAt(row, x, layout.bitsPerPixel);
-        dib.indices[base + x] = index;
-        // An index past a short palette reads as black rather than out of bounds.
-        dib.pixels[base + x] = index < layout.palette.size() ? layout.palette[index] : 0;
+    uint32_t* pixels = dib.pixels.data() + base;
+    int width = layout.width;
+    if (layout.bitsPerPixel == 24) {
+        for (int x = 0; x < width; ++x, row += 3)
+            pixels[x] = (uint32_t{row[2]} << 16) | (uint32_t{row[1]} << 8) | row[0];
+        return;
     }
+    uint8_t* indices = dib.indices.data() + base;
+    switch (layout.bitsPerPixel) {
+    case 1:
+        for (int x = 0; x < width; ++x)
+            indices[x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+        break;
+    case 4:
+        for (int x = 0; x + 1 < width; x += 2) {
+            indices[x] = row[x >> 1] >> 4;
+            indices[x + 1] = row[x >> 1] & 0x0F;
+        }
+        if (width & 1)
+            indices[width - 1] = row[width >> 1] >> 4;
+        break;
+    default:
+        std::copy(row, row + width, indices);
+        break;
+    }
+    for (int x = 0; x < width; ++x)
+        pixels[x] = colours[indices[x]];
 }
 
 // The stored row that lands on top-down row `y`.
@@ -153,8 +174,10 @@ std::optional<Dib> decodeRows(Bytes bytes, const DibLayout& layout)
     dib.pixels.assign(count, 0);
     if (layout.bitsPerPixel <= 8)
         dib.indices.assign(count, 0);
+    std::array<uint32_t, 256> colours {};
+    std::copy_n(layout.palette.begin(), std::min(layout.palette.size(), colours.size()), colours.begin());
     for (int y = 0; y < layout.height; ++y)
-        decodeRow(bytes.data() + layout.bitsOffset + storedRow(layout, y) * rowBytes, layout, dib, y);
+        decodeRow(bytes.data() + layout.bitsOffset + storedRow(layout, y) * rowBytes, layout, colours.data(), dib, y);
     return dib;
 }
 
