@@ -151,5 +151,43 @@ TEST(HeadlessHost, ClipboardBeepAndRaiseAreKept)
     EXPECT_EQ(backend.raiseCount(), 2);
 }
 
+TEST(HeadlessHost, TheLastCursorIsKeptWithACopyOfItsImage)
+{
+    HeadlessBackend backend;
+    EXPECT_EQ(backend.cursor().shape, CursorShape::Arrow);
+    EXPECT_EQ(backend.cursorChanges(), 0);
+    std::vector<uint32_t> pixels {0xFFFFFF, 0x000000, 0x123456, 0x000000};
+    std::vector<uint8_t> mask {0, 0, 0, 1};
+    Cursor image;
+    image.shape = CursorShape::Image;
+    image.id = 0x3001;
+    image.image = CursorImage {2, 2, 1, 0, pixels, mask};
+    backend.setCursor(image);
+    pixels.assign(4, 0xABCDEF); // the caller's buffer lives only during the call
+    const ShownCursor& shown = backend.cursor();
+    EXPECT_EQ(shown.shape, CursorShape::Image);
+    EXPECT_EQ(shown.id, 0x3001u);
+    EXPECT_EQ(shown.width, 2);
+    EXPECT_EQ(shown.hotX, 1);
+    EXPECT_EQ(shown.hotY, 0);
+    EXPECT_EQ(shown.pixels, (std::vector<uint32_t> {0xFFFFFF, 0x000000, 0x123456, 0x000000}));
+    EXPECT_EQ(shown.mask, mask);
+
+    Cursor hidden;
+    hidden.shape = CursorShape::Hidden;
+    backend.setCursor(hidden);
+    EXPECT_EQ(backend.cursor().shape, CursorShape::Hidden);
+    EXPECT_TRUE(backend.cursor().pixels.empty());
+    EXPECT_EQ(backend.cursorChanges(), 2);
+}
+
+TEST(HeadlessHost, TheTitleIsKept)
+{
+    HeadlessBackend backend;
+    EXPECT_EQ(backend.title(), "");
+    backend.setTitle("Quillmark Tilewright - WELCOME.TMF");
+    EXPECT_EQ(backend.title(), "Quillmark Tilewright - WELCOME.TMF");
+}
+
 } // namespace
 } // namespace win16::backend

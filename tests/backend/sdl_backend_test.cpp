@@ -1,6 +1,7 @@
 // The SDL backend in-process on SDL's offscreen video driver: what it shows
 // on the window surface and how SDL events become seam events.
 #include "win16/backend/keys.h"
+#include "win16/backend/sdl/sdl_cursor.h"
 #include "win16/backend/sdl/sdl_backend.h"
 #include "win16/backend/sdl/sdl_surface.h"
 
@@ -232,6 +233,80 @@ TEST_F(SdlBackendTest, ClipboardSpeaksLatin1WithCrLf)
         GTEST_SKIP() << "this video driver keeps no clipboard";
     EXPECT_EQ(hostText, "caf\xC3\xA9\nnext");
     EXPECT_EQ(m_backend->clipboardText(), "caf\xE9\r\nnext");
+}
+
+TEST_F(SdlBackendTest, TheTitleIsShownInUtf8)
+{
+    m_backend->setTitle("Caf\xE9 - WELCOME.TMF");
+    EXPECT_STREQ(SDL_GetWindowTitle(m_window), "Caf\xC3\xA9 - WELCOME.TMF");
+}
+
+Cursor imageCursor(uint32_t id, const std::vector<uint32_t>& pixels, const std::vector<uint8_t>& mask)
+{
+    Cursor cursor;
+    cursor.shape = CursorShape::Image;
+    cursor.id = id;
+    cursor.image = CursorImage {2, 2, 1, 1, pixels, mask};
+    return cursor;
+}
+
+TEST_F(SdlBackendTest, ACursorImageIsMadeOncePerHandleAndHidingHidesThePointer)
+{
+    std::vector<uint32_t> pixels {0xFFFFFF, 0, 0, 0};
+    std::vector<uint8_t> mask {0, 0, 1, 1};
+    OwnedSurface probe = cursorSurface(CursorImage {2, 2, 1, 1, pixels, mask}, 1);
+    SDL_Cursor* supported = SDL_CreateColorCursor(probe.get(), 0, 0);
+    if (!supported)
+        GTEST_SKIP() << "this video driver has no cursors (sdl_backend_x11 runs this under Xvfb)";
+    SDL_FreeCursor(supported);
+    SDL_Cursor* before = SDL_GetCursor();
+    m_backend->setCursor(imageCursor(7, pixels, mask));
+    SDL_Cursor* seven = SDL_GetCursor();
+    EXPECT_NE(seven, before);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    m_backend->setCursor(imageCursor(8, pixels, mask));
+    SDL_Cursor* eight = SDL_GetCursor();
+    EXPECT_NE(eight, seven);
+    m_backend->setCursor(imageCursor(7, pixels, mask));
+    EXPECT_EQ(SDL_GetCursor(), seven) << "made again instead of taken from the cache";
+
+    Cursor hidden;
+    hidden.shape = CursorShape::Hidden;
+    m_backend->setCursor(hidden);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    Cursor arrow;
+    arrow.shape = CursorShape::Arrow;
+    m_backend->setCursor(arrow);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_NE(SDL_GetCursor(), seven);
+}
+
+// The host image of a cursor, no video needed.
+TEST(CursorSurface, ColourWhereMaskedInClearOrBlackWhereMaskedOutAtTheScale)
+{
+    // Opaque white, opaque red, clear (screen kept), inverting.
+    std::vector<uint32_t> pixels {0xFFFFFF, 0xFF0000, 0x000000, 0xFFFFFF};
+    std::vector<uint8_t> mask {0, 0, 1, 1};
+    CursorImage image {2, 2, 0, 0, pixels, mask};
+    OwnedSurface surface = cursorSurface(image, 2);
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->w, 4);
+    ASSERT_EQ(surface->h, 4);
+    ASSERT_EQ(surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    auto pixel = [&](int x, int y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<uint32_t*>(row)[x];
+    };
+    struct Probe {
+        int x, y;
+        uint32_t argb;
+    };
+    const Probe probes[] = {
+        {0, 0, 0xFFFFFFFF}, {1, 1, 0xFFFFFFFF}, {2, 0, 0xFFFF0000}, {3, 1, 0xFFFF0000},
+        {0, 2, 0x00000000}, {1, 3, 0x00000000}, {2, 2, 0xFF000000}, {3, 3, 0xFF000000},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(pixel(p.x, p.y), p.argb) << "at " << p.x << "," << p.y;
 }
 
 // SurfaceTarget on plain surfaces, no video needed.

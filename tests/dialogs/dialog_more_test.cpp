@@ -340,5 +340,40 @@ TEST_F(DialogTest, EditNotificationsReachTheDialog)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+// Over an edit field the pointer is the I-beam of its class; over a push
+// button and the dialog itself the arrow.
+TEST_F(DialogTest, PointerIsTheIBeamOverEditFieldsOnly)
+{
+    using win16::backend::CursorShape;
+    struct Over {
+        int id; // 0: the dialog's own client area
+        CursorShape shape;
+    };
+    static const Over places[] = {
+        {702, CursorShape::IBeam}, {IDOK, CursorShape::Arrow}, {703, CursorShape::IBeam},
+        {0, CursorShape::Arrow},
+    };
+    Harness h(640, 480);
+    for (const Over& place : places) {
+        h.step([&place](Harness& h) {
+            POINT at{};
+            if (place.id) {
+                at = centreOf(GetDlgItem(session.dialog, place.id));
+            } else {
+                RECT r;
+                GetWindowRect(session.dialog, &r);
+                at = POINT{static_cast<SHORT>(r.left + 8), static_cast<SHORT>(r.bottom - 8)};
+            }
+            h.move(at.x, at.y);
+        });
+        h.step([&place](Harness& h) {
+            EXPECT_EQ(static_cast<int>(h.backend().cursor().shape), static_cast<int>(place.shape))
+                << "over item " << place.id;
+        });
+    }
+    h.step([](Harness& h) { h.key("escape"); });
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 } // namespace
 } // namespace dialogs_test

@@ -1,4 +1,4 @@
-// Icons from the module's resources.
+// Icons and cursors from the module's resources.
 #include "user_fixture.h"
 
 #include "win16/res/templates.h"
@@ -37,6 +37,40 @@ TEST_F(ResourceIconTest, DrawIconCopiesTheOpaquePixelsOfTheResource)
     }
     EXPECT_GT(opaque, 0);
     EXPECT_EQ(mismatches, 0);
+}
+
+// pointer.cur: 32 x 32, hot spot (5, 9); opaque top-left 16 x 16 square,
+// white in its left half and black in its right; one inverting pixel at
+// (20, 20); clear elsewhere.
+TEST_F(ResourceIconTest, AResourceCursorIsShownAsItsImageWithItsHotSpot)
+{
+    HCURSOR cursor = LoadCursor(win16::kModuleInstance, MAKEINTRESOURCE(201));
+    ASSERT_NE(cursor, 0);
+    EXPECT_EQ(LoadCursor(win16::kModuleInstance, MAKEINTRESOURCE(201)), cursor);
+    SetCursor(cursor);
+    const win16::backend::ShownCursor& shown = m_backend->cursor();
+    ASSERT_EQ(shown.shape, win16::backend::CursorShape::Image);
+    EXPECT_EQ(shown.id, cursor);
+    EXPECT_EQ(shown.width, 32);
+    EXPECT_EQ(shown.height, 32);
+    EXPECT_EQ(shown.hotX, 5);
+    EXPECT_EQ(shown.hotY, 9);
+    ASSERT_EQ(shown.pixels.size(), 32u * 32u);
+    ASSERT_EQ(shown.mask.size(), 32u * 32u);
+    struct Probe {
+        int x, y;
+        uint32_t colour;
+        uint8_t mask;
+    };
+    const Probe probes[] = {
+        {0, 0, 0xFFFFFF, 0}, {7, 15, 0xFFFFFF, 0}, {8, 0, 0x000000, 0}, {15, 15, 0x000000, 0},
+        {16, 0, 0x000000, 1}, {0, 16, 0x000000, 1}, {20, 20, 0xFFFFFF, 1}, {31, 31, 0x000000, 1},
+    };
+    for (const Probe& p : probes) {
+        size_t i = size_t(p.y * 32 + p.x);
+        EXPECT_EQ(shown.pixels[i], p.colour) << "colour at " << p.x << "," << p.y;
+        EXPECT_EQ(shown.mask[i], p.mask) << "mask at " << p.x << "," << p.y;
+    }
 }
 
 } // namespace

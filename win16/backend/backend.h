@@ -1,6 +1,7 @@
 // The one seam between the layer and the host: screen, input, time, raise,
-// beep and clipboard. A backend fills what it supports; the layer calls
-// nothing else of the host's.
+// beep, clipboard, the pointer's shape and the host window's title. A
+// backend fills what it supports (the calls with a body are optional); the
+// layer calls nothing else of the host's.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,42 @@ struct Event {
     unsigned modifiers = 0; // Modifier bits held at the time of the event
 };
 
+// The pointer over the host window: one of the host's own shapes, an image
+// the layer hands over, or none at all.
+enum class CursorShape {
+    Hidden,
+    Arrow,
+    IBeam,
+    Wait,
+    Cross,
+    SizeNWSE,
+    SizeNESW,
+    SizeWE,
+    SizeNS,
+    SizeAll,
+    No,
+    Image,
+};
+
+// A cursor's picture in screen pixels, top-down rows of `width`: colour
+// 0x00RRGGBB and a mask of one 0/1 per pixel. Where the mask is 0 the
+// colour is shown; where it is 1 the screen shows through a black colour
+// pixel and is inverted under any other.
+struct CursorImage {
+    int width = 0, height = 0;
+    int hotX = 0, hotY = 0;
+    std::span<const uint32_t> pixels;
+    std::span<const uint8_t> mask;
+};
+
+struct Cursor {
+    CursorShape shape = CursorShape::Arrow;
+    // For Image: the layer's handle of the cursor. An id always names the
+    // same picture, so a host may keep what it made of it under the id.
+    uint32_t id = 0;
+    CursorImage image; // for Image; the spans live only during the call
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -78,6 +115,11 @@ public:
     // ---- host window
     virtual void raise() = 0;
     virtual void beep() = 0;
+    // The title the desktop shows for the host window (Latin-1).
+    virtual void setTitle(const std::string& /*title*/) {}
+
+    // ---- the pointer, while it is over the host window
+    virtual void setCursor(const Cursor& /*cursor*/) {}
 
     // ---- clipboard (Latin-1 text)
     virtual void setClipboardText(const std::string& text) = 0;

@@ -1,9 +1,13 @@
 // Cursors and icons: the built-in shapes (IDC_*, IDI_*), resource cursors
 // and icons read through the resource module, SetCursor, ShowCursor and
 // DrawIcon. The built-in icons are drawn with GDI the first time they are
-// used. FIXME: the host draws its own pointer, so a cursor's image is kept
-// but not shown.
+// used. The pointer is the host's: the current cursor (a built-in shape by
+// name, a resource cursor as its image) is handed to the backend whenever
+// it or its visibility changes. Gaps: FIXME: IDC_UPARROW and IDC_ICON show
+// as the arrow.
 #include "win16/user/user_state.h"
+
+#include "win16/backend/backend.h"
 
 #include "win16/res/templates.h"
 
@@ -153,6 +157,52 @@ void renderBuiltinIcon(CursorIcon& icon)
     icon.width = icon.height = 32;
 }
 
+// ---- the host's pointer ---------------------------------------------------------
+
+backend::CursorShape builtinShape(WORD number)
+{
+    using backend::CursorShape;
+    switch (number) {
+    case 32513: return CursorShape::IBeam;    // IDC_IBEAM
+    case 32514: return CursorShape::Wait;     // IDC_WAIT
+    case 32515: return CursorShape::Cross;    // IDC_CROSS
+    case 32640: return CursorShape::SizeAll;  // IDC_SIZE
+    case 32642: return CursorShape::SizeNWSE; // IDC_SIZENWSE
+    case 32643: return CursorShape::SizeNESW; // IDC_SIZENESW
+    case 32644: return CursorShape::SizeWE;   // IDC_SIZEWE
+    case 32645: return CursorShape::SizeNS;   // IDC_SIZENS
+    case 32648: return CursorShape::No;       // the later platforms' IDC_NO
+    default: return CursorShape::Arrow;
+    }
+}
+
+backend::Cursor hostLook(HCURSOR handle)
+{
+    backend::Cursor look;
+    const CursorIcon* ci = handle ? image(handle) : nullptr;
+    if (!ci) {
+        look.shape = backend::CursorShape::Hidden;
+    } else if (ci->pixels.empty()) {
+        look.shape = ci->isCursor ? builtinShape(ci->builtin) : backend::CursorShape::Arrow;
+    } else {
+        look.shape = backend::CursorShape::Image;
+        look.id = handle;
+        look.image = backend::CursorImage {ci->width, ci->height, ci->hotX, ci->hotY, ci->pixels, ci->mask};
+    }
+    return look;
+}
+
+// Tells the host when what it should show has changed.
+void updateHostCursor()
+{
+    auto& s = state();
+    HCURSOR wanted = s.cursorCount < 0 ? 0 : s.cursor;
+    if (s.hostCursor == wanted || !backend::installed())
+        return;
+    s.hostCursor = wanted;
+    backend::current().setCursor(hostLook(wanted));
+}
+
 } // namespace
 
 const CursorIcon* image(HANDLE handle)
@@ -191,6 +241,7 @@ HCURSOR WINAPI SetCursor(HCURSOR cursor)
     auto& s = state();
     HCURSOR old = s.cursor;
     s.cursor = cursor;
+    updateHostCursor();
     return old;
 }
 
@@ -203,6 +254,7 @@ int WINAPI ShowCursor(BOOL show)
 {
     auto& s = state();
     s.cursorCount += show ? 1 : -1;
+    updateHostCursor();
     return s.cursorCount;
 }
 

@@ -45,12 +45,16 @@ LRESULT eraseBackground(HWND hwnd, HDC dc)
     return 1;
 }
 
-LRESULT setCursor(HWND hwnd, WPARAM, LPARAM lParam)
+LRESULT setCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     Window* w = windowRecord(hwnd);
     int hit = SHORT(LOWORD(lParam));
-    if (w->isChild() && sendTo(w->parent, WM_SETCURSOR, hwnd, lParam))
+    if (w->isChild() && sendTo(w->parent, WM_SETCURSOR, wParam, lParam))
         return TRUE;
+    // Passed up from a child: the parent may take over (above), else the
+    // child sets its own cursor.
+    if (HWND(wParam) != hwnd)
+        return FALSE;
     if (hit == HTERROR && HIWORD(lParam) != WM_MOUSEMOVE) {
         MessageBeep(0);
         return FALSE;

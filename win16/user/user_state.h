@@ -83,6 +83,8 @@ struct UserState {
     POINT cursorPos {};
     HCURSOR cursor = 0;
     int cursorCount = 0;
+    // What the host was last told to show (0: nothing); unset until then.
+    std::optional<HCURSOR> hostCursor;
     UINT doubleClickTime = 500;
     ClickRecord lastClick;
     // The caption box held down by the mouse.

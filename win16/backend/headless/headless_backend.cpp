@@ -1,5 +1,6 @@
 // Headless backend: framebuffer copy, virtual clock, injected input, idle
-// steps. Known gaps: none of a host's (no window, no sound).
+// steps, and a record of the pointer's shape and the window's title.
+// Known gaps: none of a host's (no window, no sound).
 #include "headless_backend.h"
 
 #include <stdexcept>
@@ -16,6 +17,15 @@ void HeadlessBackend::present(const PixelView& screen, std::span<const ScreenRec
 {
     m_frame.update(screen, dirty);
     ++m_presentCount;
+}
+
+void HeadlessBackend::setCursor(const Cursor& cursor)
+{
+    const CursorImage& image = cursor.image;
+    m_cursor = ShownCursor {cursor.shape, cursor.id, image.width, image.height, image.hotX,
+        image.hotY, {image.pixels.begin(), image.pixels.end()},
+        {image.mask.begin(), image.mask.end()}};
+    ++m_cursorChanges;
 }
 
 std::optional<Event> HeadlessBackend::waitEvent(int timeoutMs)

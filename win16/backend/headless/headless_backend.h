@@ -15,8 +15,19 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace win16::backend {
+
+// The pointer as the program last set it, its image copied.
+struct ShownCursor {
+    CursorShape shape = CursorShape::Arrow;
+    uint32_t id = 0;
+    int width = 0, height = 0;
+    int hotX = 0, hotY = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> mask;
+};
 
 class HeadlessBackend final : public Backend {
 public:
@@ -35,6 +46,8 @@ public:
     uint32_t now() const override { return m_now; }
     void raise() override { ++m_raiseCount; }
     void beep() override { ++m_beepCount; }
+    void setTitle(const std::string& title) override { m_title = title; }
+    void setCursor(const Cursor& cursor) override;
     void setClipboardText(const std::string& text) override { m_clipboard = text; }
     std::string clipboardText() override { return m_clipboard; }
 
@@ -57,6 +70,10 @@ public:
     int presentCount() const { return m_presentCount; }
     int raiseCount() const { return m_raiseCount; }
     int beepCount() const { return m_beepCount; }
+    // Empty until the program names the window.
+    const std::string& title() const { return m_title; }
+    const ShownCursor& cursor() const { return m_cursor; }
+    int cursorChanges() const { return m_cursorChanges; }
 
 private:
     std::optional<Event> takeEvent();
@@ -74,6 +91,9 @@ private:
     int m_raiseCount = 0;
     int m_beepCount = 0;
     std::string m_clipboard;
+    std::string m_title;
+    ShownCursor m_cursor;
+    int m_cursorChanges = 0;
 };
 
 } // namespace win16::backend

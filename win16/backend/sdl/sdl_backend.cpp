@@ -1,11 +1,12 @@
 // SDL2 backend: window surface with dirty rectangles and nearest-pixel
 // integer scaling (format converted when the surface is not XRGB8888),
 // keyboard, text input, mouse with capture, close, raise, a visual beep
-// and the clipboard. Known gaps: no mouse wheel (Win16 has none), no
-// cursor shapes, US-centred punctuation keys. FIXME: AltGr comes as Alt, so
+// the clipboard, the pointer's shape (sdl_cursor.h) and the window title.
+// Known gaps: no mouse wheel (Win16 has none), US-centred punctuation keys. FIXME: AltGr comes as Alt, so
 // its KeyDown also carries the Alt character (a menu mnemonic to USER).
 #include "sdl_backend.h"
 
+#include "sdl_cursor.h"
 #include "sdl_keys.h"
 #include "sdl_surface.h"
 #include "win16/backend/keys.h"
@@ -67,6 +68,11 @@ public:
         SDL_SetClipboardText(layerToHostText(text).c_str());
     }
     std::string clipboardText() override;
+    void setTitle(const std::string& title) override
+    {
+        SDL_SetWindowTitle(m_window.get(), latin1ToUtf8(title).c_str());
+    }
+    void setCursor(const Cursor& cursor) override;
 
 private:
     SurfaceTarget target();
@@ -82,6 +88,7 @@ private:
 
     std::unique_ptr<SdlSession> m_session;
     std::unique_ptr<SDL_Window, WindowCloser> m_window;
+    CursorCache m_cursors; // freed before the session ends
     int m_width;
     int m_height;
     // The layer's screen as last presented: it outlives the backend's use of
@@ -137,6 +144,16 @@ void SdlBackend::redrawAll()
     if (m_screen.pixels)
         surface.draw(m_screen, clipToScreen(ScreenRect { 0, 0, m_width, m_height }));
     SDL_UpdateWindowSurface(m_window.get());
+}
+
+void SdlBackend::setCursor(const Cursor& cursor)
+{
+    if (cursor.shape == CursorShape::Hidden) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_SetCursor(m_cursors.get(cursor, target().scale()));
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 std::optional<Event> SdlBackend::waitEvent(int timeoutMs)
