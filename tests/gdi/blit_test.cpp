@@ -5,6 +5,7 @@
 #include "win16/gdi/bitmaps.h"
 #include "win16/gdi/screen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -109,6 +110,48 @@ TEST_F(GdiTest, MonochromeSourceTakesTextAndBackgroundColours)
     const COLORREF expected[] = {RGB(200, 0, 0), RGB(0, 0, 90), RGB(200, 0, 0), RGB(0, 0, 90)};
     for (int x = 0; x < 4; ++x)
         EXPECT_EQ(GetPixel(m_dc, x, 0), expected[x]) << "x " << x;
+}
+
+// Wide masks at odd offsets, each source-only code, and a mask drawn on
+// between blits: what is blitted is always what the mask holds now.
+TEST_F(GdiTest, MonochromeSourceAtAnyOffsetFollowsEachSourceOnlyCode)
+{
+    constexpr int kMaskWidth = 150;
+    std::mt19937 random(99);
+    MemoryBitmap mask(kMaskWidth, 3, 1);
+    bool bits[3][kMaskWidth];
+    auto paintMask = [&] {
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < kMaskWidth; ++x) {
+                bits[y][x] = random() & 1;
+                SetPixel(mask.dc(), x, y, bits[y][x] ? RGB(255, 255, 255) : RGB(0, 0, 0));
+            }
+    };
+    const COLORREF text = RGB(200, 30, 7), back = RGB(5, 90, 250);
+    SetTextColor(m_dc, text);
+    SetBkColor(m_dc, back);
+    const struct {
+        DWORD rop;
+        int index;
+    } codes[] = {{SRCCOPY, 0xCC}, {SRCAND, 0x88}, {SRCPAINT, 0xEE}, {SRCINVERT, 0x66}};
+    for (const auto& code : codes)
+        for (int sx : {0, 37, 63, 64, 101}) {
+            paintMask();
+            COLORREF before[3][kWidth];
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    before[y][x] = COLORREF(random() & 0xFFFFFF);
+                    SetPixel(m_dc, x, y, before[y][x]);
+                }
+            int width = std::min(kWidth, kMaskWidth - sx);
+            BitBlt(m_dc, 0, 0, width, 3, mask.dc(), sx, 0, code.rop);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    COLORREF s = bits[y][sx + x] ? back : text;
+                    ASSERT_EQ(GetPixel(m_dc, x, y), expectedRop(code.index, 0, s, before[y][x]))
+                        << "code " << std::hex << code.index << std::dec << " sx " << sx << " at " << x << "," << y;
+                }
+        }
 }
 
 TEST_F(GdiTest, MaskThenTileKeepsWhereOneAndBlackensWhereZero)

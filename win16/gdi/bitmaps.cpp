@@ -6,6 +6,7 @@
 #include "bitmaps.h"
 
 #include "dc.h"
+#include "packed_bits.h"
 #include "win16/res/resources.h"
 
 #include <cstring>
@@ -32,6 +33,7 @@ HBITMAP createBitmap(int width, int height, BitmapFormat format)
     b.mono = format == BitmapFormat::Mono;
     b.pixels.assign(size_t(width) * size_t(height), 0);
     b.selectedInto = 0;
+    bitmapChanged(b);
     return handle;
 }
 
@@ -45,6 +47,7 @@ HBITMAP createBitmapFromDib(const res::Dib& dib)
     size_t n = std::min(b.pixels.size(), dib.pixels.size());
     for (size_t i = 0; i < n; ++i)
         b.pixels[i] = mono ? toMono(dib.pixels[i]) : dib.pixels[i] & kWhite;
+    bitmapChanged(b);
     return handle;
 }
 
@@ -67,6 +70,7 @@ int widthBytes(const Bitmap& b)
 
 void readBits(Bitmap& b, const uint8_t* bits, size_t count)
 {
+    bitmapChanged(b);
     size_t rowBytes = size_t(widthBytes(b));
     for (int y = 0; y < b.height; ++y) {
         const uint8_t* row = bits + size_t(y) * rowBytes;
@@ -218,6 +222,7 @@ int WINAPI SetDIBits(HDC, HBITMAP handle, UINT startScan, UINT scanCount, const 
         }
         ++rows;
     }
+    bitmapChanged(*b);
     return rows;
 }
 

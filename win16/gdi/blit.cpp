@@ -18,6 +18,7 @@ struct Source {
     Surface surface;
     int offsetX = 0, offsetY = 0; // source surface = destination surface + offset
     uint32_t bkPixel = 0;         // the source DC's background colour
+    Bitmap* bitmap = nullptr;     // behind the surface, unless it is a copy
 };
 
 // Turns one source row into the destination's format.
@@ -64,6 +65,7 @@ void detachSource(GdiState& s, Source& source, const Surface& dest, const Box& b
                     source.surface.row(y) + box.left, size_t(box.width()) * 4);
     source.surface.pixels = copy.data();
     source.surface.stride = box.width();
+    source.bitmap = nullptr;
     source.offsetX -= box.left;
     source.offsetY -= box.top;
 }
@@ -76,32 +78,12 @@ void ensureRows(GdiState& s, int n)
     }
 }
 
-BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
+// Rows that need converting or a pattern: one row at a time through scratch.
+void convertingBlit(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
 {
-    Surface destSurface = surfaceOf(dest);
-    Source source {surfaceOf(sourceDc), surfaceX(sourceDc, sx) - box.left,
-                   surfaceY(sourceDc, sy) - box.top, toPixel(sourceDc.attrs.bkColor)};
-    box = {std::max(box.left, -source.offsetX), std::max(box.top, -source.offsetY),
-           std::min(box.right, source.surface.width - source.offsetX),
-           std::min(box.bottom, source.surface.height - source.offsetY)};
-    if (box.empty())
-        return TRUE;
     GdiState& s = *dest.owner;
-    detachSource(s, source, destSurface,
-                 {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
-                  box.bottom + source.offsetY});
     RowConverter converter = converterFor(dest, destSurface, source);
     bool withPattern = ropUsesPattern(r);
-    if (!withPattern && converter.identity()) {
-        bool done = true;
-        forEachClipBox(dest, box, [&](const Box& part) {
-            done = done && applyRopBox(r, destSurface.row(part.top) + part.left, destSurface.stride,
-                                       source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
-                                       source.surface.stride, part.width(), part.height());
-        });
-        if (done)
-            return TRUE;
-    }
     RealizedBrush brush;
     if (withPattern)
         brush = realizeBrush(currentBrush(dest), dest, destSurface.mono);
@@ -116,6 +98,56 @@ BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
             applyRop(r, destSurface.row(y) + part.left, src, s.patternRow.data(), n);
         }
     });
+}
+
+// A monochrome source on a colour surface, from its packed bits.
+void packedBlit(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+{
+    const uint64_t* bits = packedRows(*source.bitmap);
+    ptrdiff_t stride = packedStride(*source.bitmap);
+    uint32_t fg = toPixel(dest.attrs.textColor), bg = toPixel(dest.attrs.bkColor);
+    forEachClipBox(dest, box, [&](const Box& part) {
+        applyRopBits(r, destSurface.row(part.top) + part.left, destSurface.stride,
+                     bits + ptrdiff_t(part.top + source.offsetY) * stride, stride, part.left + source.offsetX,
+                     part.width(), part.height(), fg, bg);
+    });
+}
+
+// Whole boxes for the source-only codes: rows that pass unchanged, or
+// monochrome ones from their bits.
+bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+{
+    if (!ropIsDirect(r))
+        return false;
+    if (source.surface.mono && !destSurface.mono && source.bitmap) {
+        packedBlit(dest, destSurface, box, source, r);
+        return true;
+    }
+    if (!converterFor(dest, destSurface, source).identity())
+        return false;
+    forEachClipBox(dest, box, [&](const Box& part) {
+        applyRopBox(r, destSurface.row(part.top) + part.left, destSurface.stride,
+                    source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
+                    source.surface.stride, part.width(), part.height());
+    });
+    return true;
+}
+
+BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
+{
+    Surface destSurface = surfaceOf(dest);
+    Source source {surfaceOf(sourceDc), surfaceX(sourceDc, sx) - box.left,
+                   surfaceY(sourceDc, sy) - box.top, toPixel(sourceDc.attrs.bkColor), sourceDc.target};
+    box = {std::max(box.left, -source.offsetX), std::max(box.top, -source.offsetY),
+           std::min(box.right, source.surface.width - source.offsetX),
+           std::min(box.bottom, source.surface.height - source.offsetY)};
+    if (box.empty())
+        return TRUE;
+    detachSource(*dest.owner, source, destSurface,
+                 {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
+                  box.bottom + source.offsetY});
+    if (!directBlit(dest, destSurface, box, source, r))
+        convertingBlit(dest, destSurface, box, source, r);
     return TRUE;
 }
 
@@ -236,9 +268,19 @@ BOOL WINAPI StretchBlt(HDC destHandle, int x, int y, int width, int height, HDC 
     return stretchBlit(*dest, a, *source, r);
 }
 
-BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop)
+BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandle, int sx, int sy, DWORD rop)
 {
-    return StretchBlt(dest, x, y, width, height, source, sx, sy, width, height, rop);
+    uint8_t r = ropIndex(rop);
+    if (width <= 0 || height <= 0 || !ropUsesSource(r))
+        return StretchBlt(destHandle, x, y, width, height, sourceHandle, sx, sy, width, height, rop);
+    // The common case without StretchBlt's scaling checks.
+    GdiState& s = state();
+    Dc* dest = dc(s, destHandle);
+    Dc* source = dc(s, sourceHandle);
+    if (!dest || !source)
+        return FALSE;
+    int left = surfaceX(*dest, x), top = surfaceY(*dest, y);
+    return copyBlit(*dest, {left, top, left + width, top + height}, *source, sx, sy, r);
 }
 
 COLORREF WINAPI GetPixel(HDC handle, int x, int y)

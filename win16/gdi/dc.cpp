@@ -11,26 +11,22 @@ namespace win16::gdi {
 // Stock objects are never deleted, so their selections are not counted.
 void holdObject(GdiState& s, HGDIOBJ object, HDC owner)
 {
-    if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
+    HandleEntry* e = anyEntry(s, object);
+    if (!e || e->stock)
         return;
-    HandleEntry& e = s.handles[object - kFirstHandle];
-    if (e.stock)
-        return;
-    ++e.selectCount;
-    if (e.kind == Kind::Bitmap)
-        s.bitmaps[e.index].selectedInto = owner;
+    ++e->selectCount;
+    if (e->kind == Kind::Bitmap)
+        static_cast<Bitmap*>(e->object)->selectedInto = owner;
 }
 
 void dropObject(GdiState& s, HGDIOBJ object)
 {
-    if (object < kFirstHandle || size_t(object - kFirstHandle) >= s.handles.size())
+    HandleEntry* e = anyEntry(s, object);
+    if (!e || e->stock || e->selectCount == 0)
         return;
-    HandleEntry& e = s.handles[object - kFirstHandle];
-    if (e.stock || e.selectCount == 0)
-        return;
-    --e.selectCount;
-    if (e.kind == Kind::Bitmap && e.selectCount == 0)
-        s.bitmaps[e.index].selectedInto = 0;
+    --e->selectCount;
+    if (e->kind == Kind::Bitmap && e->selectCount == 0)
+        static_cast<Bitmap*>(e->object)->selectedInto = 0;
 }
 
 namespace {
@@ -64,43 +60,50 @@ HDC makeDc(GdiState& s, DcKind kind)
     d.originX = d.originY = 0;
     if (kind == DcKind::Screen)
         d.visible.clear();
-    d.effectiveValid = false;
     // Stock objects need no selection count.
     d.attrs.pen = s.stock[BLACK_PEN];
     d.attrs.brush = s.stock[WHITE_BRUSH];
     d.attrs.font = s.stock[SYSTEM_FONT];
     d.attrs.bitmap = kind == DcKind::Memory ? s.defaultBitmap : 0;
+    retarget(d);
     return handle;
 }
+
+namespace {
+
+void dropObjects(GdiState& s, const DcValues& values)
+{
+    dropObject(s, values.pen);
+    dropObject(s, values.brush);
+    dropObject(s, values.font);
+    dropObject(s, values.bitmap);
+}
+
+} // namespace
 
 void destroyDc(GdiState& s, HDC handle)
 {
     Dc* d = dc(s, handle);
     if (!d)
         return;
-    for (HGDIOBJ object : {d->attrs.pen, d->attrs.brush, d->attrs.font, d->attrs.bitmap})
-        dropObject(s, object);
+    dropObjects(s, d->attrs);
     for (const DcAttributes& saved : d->saved)
-        for (HGDIOBJ object : {saved.pen, saved.brush, saved.font, saved.bitmap})
-            dropObject(s, object);
+        dropObjects(s, saved);
     d->attrs.pen = d->attrs.brush = d->attrs.font = d->attrs.bitmap = 0;
     d->saved.clear();
     freeObject(s, handle);
 }
 
-Surface surfaceOf(Dc& d)
+void retarget(Dc& d)
 {
     GdiState& s = *d.owner;
     Bitmap* b = d.kind == DcKind::Screen ? &s.screen : bitmap(s, d.attrs.bitmap);
-    if (!b)
-        b = bitmap(s, s.defaultBitmap);
-    return Surface {b->pixels.data(), b->width, b->height, b->width, b->mono, d.kind == DcKind::Screen};
+    d.target = b ? b : bitmap(s, s.defaultBitmap);
+    invalidateClip(d);
 }
 
-const Region& clipOf(Dc& d)
+const Region& computeClip(Dc& d)
 {
-    if (d.effectiveValid)
-        return d.effective;
     Surface surface = surfaceOf(d);
     if (d.kind == DcKind::Screen) {
         d.effective = d.visible;
@@ -122,17 +125,6 @@ Box surfaceBox(const Dc& d, int left, int top, int right, int bottom)
     int x0 = surfaceX(d, left), x1 = surfaceX(d, right);
     int y0 = surfaceY(d, top), y1 = surfaceY(d, bottom);
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-}
-
-void markDrawn(const Dc& d, const Box& box)
-{
-    if (d.kind != DcKind::Screen)
-        return;
-    // A full repaint marks the screen first; the many small draws after it
-    // must not grow the region one rectangle at a time.
-    Region& dirty = d.owner->dirty;
-    if (!dirty.covers(box))
-        dirty.unite(box);
 }
 
 PixelClip::PixelClip(Dc& d)
@@ -177,7 +169,7 @@ HDC WINAPI CreateCompatibleDC(HDC)
 BOOL WINAPI DeleteDC(HDC handle)
 {
     GdiState& s = state();
-    if (!dc(s, handle))
+    if (!entry(s, handle, Kind::Dc))
         return FALSE;
     destroyDc(s, handle);
     return TRUE;
@@ -217,9 +209,7 @@ BOOL WINAPI RestoreDC(HDC handle, int level)
         return FALSE;
     GdiState& s = state();
     while (int(d->saved.size()) > target) {
-        for (HGDIOBJ object : {d->saved.back().pen, d->saved.back().brush, d->saved.back().font,
-                               d->saved.back().bitmap})
-            dropObject(s, object);
+        dropObjects(s, d->saved.back());
         d->saved.pop_back();
     }
     DcAttributes saved = std::move(d->saved.back());
@@ -238,7 +228,7 @@ BOOL WINAPI RestoreDC(HDC handle, int level)
         restoreObject(s, handle, savedObjects[3], Kind::Bitmap, s.defaultBitmap, d->attrs.bitmap);
     else
         dropObject(s, savedObjects[3]);
-    invalidateClip(*d);
+    retarget(*d);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gdi_state.h"
+#include "packed_bits.h"
 
 #include <algorithm>
 
@@ -34,11 +35,21 @@ void holdObject(GdiState& s, HGDIOBJ object, HDC owner);
 void dropObject(GdiState& s, HGDIOBJ object);
 void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot);
 
-Surface surfaceOf(Dc& dc);
+inline Surface surfaceOf(const Dc& dc)
+{
+    Bitmap& b = *dc.target;
+    return Surface {b.pixels.data(), b.width, b.height, b.width, b.mono, dc.kind == DcKind::Screen};
+}
+inline void invalidateClip(Dc& dc) { dc.effectiveValid = false; }
+// Follows a change of the selected bitmap; drops the cached clip.
+void retarget(Dc& dc);
 // The clip in surface coordinates: the surface, the visible region of a
 // screen DC and the DC's clip region.
-const Region& clipOf(Dc& dc);
-inline void invalidateClip(Dc& dc) { dc.effectiveValid = false; }
+const Region& computeClip(Dc& dc);
+inline const Region& clipOf(Dc& dc)
+{
+    return dc.effectiveValid ? dc.effective : computeClip(dc);
+}
 
 // Logical to surface coordinates.
 inline int surfaceX(const Dc& dc, int x)
@@ -52,8 +63,15 @@ inline int surfaceY(const Dc& dc, int y)
 // Logical rectangle to a surface box, ordered.
 Box surfaceBox(const Dc& dc, int left, int top, int right, int bottom);
 
-// Records drawing on the screen for takeDirtyRects.
-void markDrawn(const Dc& dc, const Box& box);
+// Records drawing: on the screen for takeDirtyRects, on a bitmap for its
+// packed rows.
+inline void markDrawn(const Dc& dc, const Box& box)
+{
+    if (dc.kind == DcKind::Screen)
+        dc.owner->dirty.add(box);
+    else
+        bitmapChanged(*dc.target, box.top, box.bottom);
+}
 
 inline Box intersection(const Box& a, const Box& b)
 {

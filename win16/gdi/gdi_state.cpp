@@ -74,10 +74,17 @@ void makeStockObjects(GdiState& s)
 namespace {
 
 template <class T>
-T* lookup(HANDLE handle, Kind kind, Pool<T>& pool)
+T* lookup(HANDLE handle, Kind kind)
 {
     HandleEntry* e = entry(handle, kind);
-    return e ? &pool[e->index] : nullptr;
+    return e ? static_cast<T*>(e->object) : nullptr;
+}
+
+template <class T>
+void* slot(Pool<T>& pool, uint32_t& index)
+{
+    index = pool.acquire();
+    return &pool[index];
 }
 
 } // namespace
@@ -95,16 +102,17 @@ HANDLE newObject(GdiState& s, Kind kind)
         handle = HANDLE(kFirstHandle + s.handles.size() - 1);
     }
     uint32_t index = 0;
+    void* object = nullptr;
     switch (kind) {
-    case Kind::Pen: index = s.pens.acquire(); break;
-    case Kind::Brush: index = s.brushes.acquire(); break;
-    case Kind::Font: index = s.fonts.acquire(); break;
-    case Kind::Bitmap: index = s.bitmaps.acquire(); break;
-    case Kind::Region: index = s.regions.acquire(); break;
-    case Kind::Dc: index = s.dcs.acquire(); break;
+    case Kind::Pen: object = slot(s.pens, index); break;
+    case Kind::Brush: object = slot(s.brushes, index); break;
+    case Kind::Font: object = slot(s.fonts, index); break;
+    case Kind::Bitmap: object = slot(s.bitmaps, index); break;
+    case Kind::Region: object = slot(s.regions, index); break;
+    case Kind::Dc: object = slot(s.dcs, index); break;
     case Kind::Free: break;
     }
-    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, index, 0};
+    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, index, 0, object};
     return handle;
 }
 
@@ -126,17 +134,15 @@ void freeObject(GdiState& s, HANDLE handle)
 
 Kind kindOf(HANDLE handle)
 {
-    GdiState& s = state();
-    if (handle < kFirstHandle || size_t(handle - kFirstHandle) >= s.handles.size())
-        return Kind::Free;
-    return s.handles[handle - kFirstHandle].kind;
+    HandleEntry* e = anyEntry(state(), handle);
+    return e ? e->kind : Kind::Free;
 }
 
-Pen* pen(HANDLE handle) { return lookup(handle, Kind::Pen, state().pens); }
-Brush* brush(HANDLE handle) { return lookup(handle, Kind::Brush, state().brushes); }
-Font* font(HANDLE handle) { return lookup(handle, Kind::Font, state().fonts); }
+Pen* pen(HANDLE handle) { return lookup<Pen>(handle, Kind::Pen); }
+Brush* brush(HANDLE handle) { return lookup<Brush>(handle, Kind::Brush); }
+Font* font(HANDLE handle) { return lookup<Font>(handle, Kind::Font); }
 Bitmap* bitmap(HANDLE handle) { return bitmap(state(), handle); }
-RegionObject* region(HANDLE handle) { return lookup(handle, Kind::Region, state().regions); }
+RegionObject* region(HANDLE handle) { return lookup<RegionObject>(handle, Kind::Region); }
 Dc* dc(HANDLE handle) { return dc(state(), handle); }
 
 uint32_t toMono(uint32_t pixel)

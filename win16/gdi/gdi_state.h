@@ -2,6 +2,7 @@
 // surface and the scratch rows the blitter reuses.
 #pragma once
 
+#include "win16/gdi/dirty.h"
 #include "win16/gdi/fonts.h"
 #include "win16/gdi/region.h"
 #include "win16/core/context.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace win16::gdi {
@@ -25,6 +27,10 @@ struct Bitmap {
     bool mono = true;
     std::vector<uint32_t> pixels; // width * height, top-down
     HDC selectedInto = 0;
+    // Monochrome ones: the pixels as bits (packed_bits.h), with the rows
+    // changed since they were packed.
+    std::vector<uint64_t> packed;
+    int staleTop = 0, staleBottom = std::numeric_limits<int>::max();
 };
 
 struct Pen {
@@ -80,8 +86,9 @@ struct DcAttributes : DcValues {
     // Back to the defaults without remaking the region.
     void reset()
     {
+        if (hasClip)
+            clip.clear();
         static_cast<DcValues&>(*this) = DcValues {};
-        clip.clear();
     }
 };
 
@@ -89,6 +96,7 @@ struct GdiState;
 
 struct Dc {
     GdiState* owner = nullptr; // saves a context lookup on the hot paths
+    Bitmap* target = nullptr;  // what it draws on: the screen or the selected bitmap
     DcKind kind = DcKind::Memory;
     DcAttributes attrs;
     std::vector<DcAttributes> saved;
@@ -125,7 +133,8 @@ struct HandleEntry {
     Kind kind = Kind::Free;
     bool stock = false;
     uint32_t index = 0;
-    int selectCount = 0; // DCs holding it (bitmaps: at most one)
+    int selectCount = 0;     // DCs holding it (bitmaps: at most one)
+    void* object = nullptr;  // the pool slot, so lookups skip the pool's index arithmetic
 };
 
 // Handles start above the small integers so that a stray index or id is
@@ -147,7 +156,7 @@ struct GdiState {
     HBITMAP defaultBitmap = 0; // the 1 x 1 monochrome bitmap of a new memory DC
 
     Bitmap screen; // mono = false
-    Region dirty;
+    DirtyArea dirty;
 
     std::vector<uint32_t> sourceRow, patternRow, sourceCopy; // blitter scratch
 };
@@ -176,13 +185,17 @@ inline void freeObject(HANDLE handle)
     freeObject(state(), handle);
 }
 
-inline HandleEntry* entry(GdiState& s, HANDLE handle, Kind kind)
+// Handles below kFirstHandle wrap around to huge indexes, so one bounds
+// test rejects them too.
+inline HandleEntry* anyEntry(GdiState& s, HANDLE handle)
 {
     size_t at = size_t(handle) - kFirstHandle;
-    if (handle < kFirstHandle || at >= s.handles.size())
-        return nullptr;
-    HandleEntry& e = s.handles[at];
-    return e.kind == kind ? &e : nullptr;
+    return at < s.handles.size() ? &s.handles[at] : nullptr;
+}
+inline HandleEntry* entry(GdiState& s, HANDLE handle, Kind kind)
+{
+    HandleEntry* e = anyEntry(s, handle);
+    return e && e->kind == kind ? e : nullptr;
 }
 inline HandleEntry* entry(HANDLE handle, Kind kind)
 {
@@ -193,12 +206,12 @@ Kind kindOf(HANDLE handle);
 inline Dc* dc(GdiState& s, HANDLE handle)
 {
     HandleEntry* e = entry(s, handle, Kind::Dc);
-    return e ? &s.dcs[e->index] : nullptr;
+    return e ? static_cast<Dc*>(e->object) : nullptr;
 }
 inline Bitmap* bitmap(GdiState& s, HANDLE handle)
 {
     HandleEntry* e = entry(s, handle, Kind::Bitmap);
-    return e ? &s.bitmaps[e->index] : nullptr;
+    return e ? static_cast<Bitmap*>(e->object) : nullptr;
 }
 
 Pen* pen(HANDLE handle);

@@ -22,14 +22,13 @@ int bitmapWidthBytes(const Bitmap& b)
     return b.mono ? ((b.width + 15) / 16) * 2 : b.width * 4;
 }
 
-HGDIOBJ selectBitmap(HDC handle, Dc& d, HBITMAP object)
+HGDIOBJ selectBitmap(HDC handle, Dc& d, HBITMAP object, Bitmap& b)
 {
-    Bitmap* b = bitmap(*d.owner, object);
-    if (d.kind != DcKind::Memory || (b->selectedInto != 0 && b->selectedInto != handle))
+    if (d.kind != DcKind::Memory || (b.selectedInto != 0 && b.selectedInto != handle))
         return 0;
     HGDIOBJ old = d.attrs.bitmap;
     selectInto(*d.owner, handle, object, d.attrs.bitmap);
-    invalidateClip(d);
+    retarget(d);
     return old;
 }
 
@@ -52,8 +51,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ object)
     HandleEntry& e = s.handles[object - kFirstHandle];
     if (e.stock || e.selectCount > 0)
         return FALSE;
-    if (kind == Kind::Bitmap)
-        s.bitmaps[e.index].pixels = {};
+    if (kind == Kind::Bitmap) {
+        Bitmap& b = *static_cast<Bitmap*>(e.object);
+        b.pixels = {};
+        b.packed = {};
+    }
     if (kind == Kind::Region)
         s.regions[e.index].region.clear();
     freeObject(object);
@@ -66,10 +68,11 @@ HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
     Dc* d = dc(s, handle);
     if (!d)
         return 0;
+    HandleEntry* e = anyEntry(s, object);
+    if (!e)
+        return 0;
     HGDIOBJ old = 0;
-    size_t at = size_t(object) - kFirstHandle;
-    Kind kind = object >= kFirstHandle && at < s.handles.size() ? s.handles[at].kind : Kind::Free;
-    switch (kind) {
+    switch (e->kind) {
     case Kind::Pen:
         old = d->attrs.pen;
         selectInto(s, handle, object, d->attrs.pen);
@@ -82,7 +85,7 @@ HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
         old = d->attrs.font;
         selectInto(s, handle, object, d->attrs.font);
         return old;
-    case Kind::Bitmap: return selectBitmap(handle, *d, object);
+    case Kind::Bitmap: return selectBitmap(handle, *d, object, *static_cast<Bitmap*>(e->object));
     case Kind::Region: return HGDIOBJ(SelectClipRgn(handle, object));
     default: return 0;
     }

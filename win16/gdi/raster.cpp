@@ -2,6 +2,8 @@
 // every other code is evaluated from its index bits.
 #include "raster.h"
 
+#include "packed_bits.h"
+
 #include <cstring>
 
 namespace win16::gdi {
@@ -56,10 +58,20 @@ void genericRow(uint8_t r, Row d, ConstRow s, ConstRow p, int n)
         d[i] = rop3(r, p ? p[i] : 0, s ? s[i] : 0, d[i]);
 }
 
+// Boxes tend to come in rows (tiles), each drawn after the calls that set it
+// up: fetching what follows each row on the right now keeps the next box's
+// first touch of the destination from waiting on memory.
+[[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w)
+{
+    __builtin_prefetch(row + w, 1);
+    __builtin_prefetch(row + w + 16, 1);
+}
+
 template <class Op>
 [[gnu::always_inline]] inline void boxLoop(uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h, Op op)
 {
     for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+        prefetchRight(d, w);
         Row dr = d;
         ConstRow sr = s;
         for (int i = 0; i < w; ++i)
@@ -88,16 +100,73 @@ void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, 
         std::memcpy(d, s, size_t(w) * 4);
 }
 
+// 32 pixels per packed window; the inner loop vectorises.
+template <class Op>
+[[gnu::always_inline]] inline void bitsLoop(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
+                                            int sx, int w, int h, uint32_t fg, uint32_t bg, Op op)
+{
+    for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride) {
+        prefetchRight(d, w);
+        int i = 0;
+        for (; i + 32 <= w; i += 32) {
+            uint32_t m = packedWindow(bits, sx + i);
+            Row dr = d + i;
+            for (int k = 0; k < 32; ++k) // a fixed count unrolls into whole vectors
+                dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg);
+        }
+        uint32_t m = i < w ? packedWindow(bits, sx + i) : 0;
+        Row dr = d + i;
+        for (int k = 0; k < w - i; ++k)
+            dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg);
+    }
+}
+
+WIDE_LOOP void andBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
+                       uint32_t bg)
+{
+    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a & b; });
+}
+
+WIDE_LOOP void orBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
+                       uint32_t bg)
+{
+    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a | b; });
+}
+
+WIDE_LOOP void xorBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
+                       uint32_t bg)
+{
+    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a ^ b; });
+}
+
+WIDE_LOOP void copyBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
+                        uint32_t bg)
+{
+    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t, uint32_t b) { return b; });
+}
+
 } // namespace
 
-bool applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                  int w, int h, uint32_t fg, uint32_t bg)
 {
     switch (r) {
-    case 0xCC: copyBox(d, dStride, s, sStride, w, h); return true;
-    case 0x88: andBox(d, dStride, s, sStride, w, h); return true;
-    case 0xEE: orBox(d, dStride, s, sStride, w, h); return true;
-    case 0x66: xorBox(d, dStride, s, sStride, w, h); return true;
-    default: return false;
+    case 0xCC: copyBits(d, dStride, bits, bitsStride, sx, w, h, fg, bg); return;
+    case 0x88: andBits(d, dStride, bits, bitsStride, sx, w, h, fg, bg); return;
+    case 0xEE: orBits(d, dStride, bits, bitsStride, sx, w, h, fg, bg); return;
+    case 0x66: xorBits(d, dStride, bits, bitsStride, sx, w, h, fg, bg); return;
+    default: return;
+    }
+}
+
+void applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    switch (r) {
+    case 0xCC: copyBox(d, dStride, s, sStride, w, h); return;
+    case 0x88: andBox(d, dStride, s, sStride, w, h); return;
+    case 0xEE: orBox(d, dStride, s, sStride, w, h); return;
+    case 0x66: xorBox(d, dStride, s, sStride, w, h); return;
+    default: return;
     }
 }
 
@@ -183,6 +252,27 @@ void patternRow(const RealizedBrush& brush, const Dc& dc, int x, int y, int n, u
         out[i] = row[(phase + i) & 7];
 }
 
+namespace {
+
+WIDE_LOOP void fillPixels(Row d, size_t n, uint32_t pixel)
+{
+    for (size_t i = 0; i < n; ++i)
+        d[i] = pixel;
+}
+
+// Whole rows of a surface are one run of pixels.
+void fillBox(const Surface& surface, const Box& part, uint32_t pixel)
+{
+    if (part.left == 0 && part.width() == surface.stride) {
+        fillPixels(surface.row(part.top), size_t(part.width()) * size_t(part.height()), pixel);
+        return;
+    }
+    for (int y = part.top; y < part.bottom; ++y)
+        fillPixels(surface.row(y) + part.left, size_t(part.width()), pixel);
+}
+
+} // namespace
+
 void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r)
 {
     if (brush.null && ropUsesPattern(r))
@@ -195,12 +285,12 @@ void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r)
         int n = part.width();
         if (pattern.size() < size_t(n))
             pattern.resize(size_t(n));
+        if (fill) {
+            fillBox(surface, part, brush.pixels[0][0]);
+            return;
+        }
         for (int y = part.top; y < part.bottom; ++y) {
             uint32_t* row = surface.row(y) + part.left;
-            if (fill) {
-                std::fill(row, row + n, brush.pixels[0][0]);
-                continue;
-            }
             if (ropUsesPattern(r))
                 patternRow(brush, dc, part.left, y, n, pattern.data());
             applyRop(r, row, nullptr, pattern.data(), n);

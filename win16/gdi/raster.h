@@ -38,10 +38,20 @@ inline uint32_t rop3(uint8_t r, uint32_t p, uint32_t s, uint32_t d)
 // d[i] = rop(p[i], s[i], d[i]); `s` or `p` may be null when unused.
 void applyRop(uint8_t r, uint32_t* d, const uint32_t* s, const uint32_t* p, int n);
 
-// The same on a whole box of rows for the source-only codes SRCCOPY, SRCAND,
-// SRCPAINT and SRCINVERT; false (nothing done) for any other code. The
-// source must not overlap the destination.
-bool applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h);
+// The source-only codes applyRopBox does: SRCCOPY, SRCAND, SRCPAINT, SRCINVERT.
+inline bool ropIsDirect(uint8_t r)
+{
+    return r == 0xCC || r == 0x88 || r == 0xEE || r == 0x66;
+}
+
+// The same on a whole box of rows for the codes ropIsDirect accepts (others
+// do nothing). The source must not overlap the destination.
+void applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, ptrdiff_t sStride, int w, int h);
+
+// The same from a monochrome source as packed rows (packed_bits.h) whose
+// bits 0 and 1 become fg and bg, the box starting at source column sx.
+void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                  int w, int h, uint32_t fg, uint32_t bg);
 
 // A brush as 8 x 8 pixels for one DC and surface.
 struct RealizedBrush {

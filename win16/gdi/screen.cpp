@@ -13,7 +13,7 @@ void initScreen(int width, int height)
     s.screen.height = std::max(height, 1);
     s.screen.mono = false;
     s.screen.pixels.assign(size_t(s.screen.width) * size_t(s.screen.height), 0);
-    s.dirty = Region(0, 0, s.screen.width, s.screen.height);
+    s.dirty.reset(Box {0, 0, s.screen.width, s.screen.height});
 }
 
 int screenWidth()
@@ -36,9 +36,9 @@ std::vector<backend::ScreenRect> takeDirtyRects()
 {
     GdiState& s = state();
     std::vector<backend::ScreenRect> rects;
-    for (const pixman_box32_t& b : s.dirty.rects())
+    Region dirty = s.dirty.take();
+    for (const pixman_box32_t& b : dirty.rects())
         rects.push_back({b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1});
-    s.dirty.clear();
     return rects;
 }
 
