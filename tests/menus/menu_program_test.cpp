@@ -550,14 +550,32 @@ TEST_F(MenuProgram, SystemMenusOfDestroyedWindowsAreFreed)
             EXPECT_EQ(GetSystemMenu(hwnd, FALSE), sys) << "one copy per window";
             first = first ? first : sys;
             DestroyWindow(hwnd);
+            EXPECT_EQ(GetMenuItemCount(sys), -1) << "freed with its window, copy " << i;
         }
-        EXPECT_LE(win16::menu::menuState().systemMenuOwners.size(), 1u);
+        EXPECT_TRUE(win16::menu::menuState().systemMenuOwners.empty());
         HWND fresh = CreateWindow("MenuTestPalette", "Fresh", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
             10, 10, 100, 80, 0, 0, win16::kModuleInstance, nullptr);
         HMENU sys = GetSystemMenu(fresh, FALSE);
         EXPECT_EQ(GetMenuItemCount(sys), 7) << "a whole new copy, even on a used handle";
         EXPECT_EQ(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0u);
         DestroyWindow(fresh);
+    });
+    runProgram();
+}
+
+TEST_F(MenuProgram, AChildsSystemMenuGoesWithItsParent)
+{
+    Harness h(640, 480);
+    h.step([](Harness&) {
+        HWND parent = CreateWindow("MenuTestPalette", "Parent", WS_OVERLAPPED | WS_CAPTION,
+            10, 10, 200, 160, 0, 0, win16::kModuleInstance, nullptr);
+        HWND kid = CreateWindow("MenuTestPalette", "Kid", WS_CHILD | WS_CAPTION | WS_SYSMENU,
+            10, 10, 100, 80, parent, 0, win16::kModuleInstance, nullptr);
+        HMENU sys = GetSystemMenu(kid, FALSE);
+        ASSERT_NE(sys, 0);
+        DestroyWindow(parent);
+        EXPECT_EQ(GetMenuItemCount(sys), -1);
+        EXPECT_TRUE(win16::menu::menuState().systemMenuOwners.empty());
     });
     runProgram();
 }

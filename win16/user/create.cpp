@@ -2,7 +2,8 @@
 // messages in the platform's order (WM_GETMINMAXINFO, WM_NCCREATE,
 // WM_NCCALCSIZE, WM_CREATE, then WM_SIZE and WM_MOVE), DestroyWindow with
 // owned windows first, then WM_DESTROY of the window before its children's,
-// and WM_NCDESTROY last. WM_PARENTNOTIFY is not sent.
+// and WM_NCDESTROY last, then the modules' window-destroyed hooks.
+// WM_PARENTNOTIFY is not sent.
 #include "win16/user/user_state.h"
 
 #include "win16/gdi/screen.h"
@@ -186,6 +187,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     LPARAM csParam = win16::lParamFromPointer(&cs);
     if (!sendTo(hwnd, WM_NCCREATE, 0, csParam)) {
         sendTo(hwnd, WM_NCDESTROY, 0, 0);
+        runWindowDestroyedHooks(hwnd);
         dropRecord(hwnd);
         return 0;
     }
@@ -265,6 +267,10 @@ void destroyTree(HWND hwnd)
         return;
     if (isTopLevel(*w) && w->menu && state().menuHooks.destroyMenu)
         state().menuHooks.destroyMenu(w->menu);
+    runWindowDestroyedHooks(hwnd);
+    w = windowRecord(hwnd);
+    if (!w)
+        return;
     bool topLevel = isTopLevel(*w);
     std::string className = w->cls->name;
     dropRecord(hwnd);

@@ -8,6 +8,8 @@
 //   and its boxes; the menu bar strip and the scroll bars are drawn and
 //   driven by whoever registers hooks here. Until then a window has no menu
 //   bar strip and its scroll bars are plain grey boxes.
+// - Window lifetime: modules register a hook run for each destroyed window,
+//   to free what they keep per window before its handle can name another.
 // - Nested loops: runModalLoop() for dialogs, message boxes, menu tracking
 //   and tests.
 // - SetMenu, GetMenu and DrawMenuBar are the core's (the frame depends on
@@ -24,6 +26,7 @@
 #include "win16.h"
 
 #include <functional>
+#include <string>
 
 namespace win16::user {
 
@@ -38,6 +41,15 @@ POINT clientOrigin(HWND hwnd);
 // client area or whole window, less what covers it.
 enum class Area { Client, Window };
 gdi::Region visibleRegion(HWND hwnd, Area area);
+
+// ---- window lifetime -----------------------------------------------------------
+// Runs for each window destroyed, after its WM_NCDESTROY and before its
+// handle is freed: the record, its style and its properties are still there.
+// A hook must not create or destroy windows.
+using WindowDestroyedHook = std::function<void(HWND hwnd)>;
+// Registers `hook` under `owner`, replacing one registered before under the
+// same name (modules install themselves again after a context reset).
+void setWindowDestroyedHook(const std::string& owner, WindowDestroyedHook hook);
 
 // ---- non-client hooks ---------------------------------------------------------
 struct MenuHooks {

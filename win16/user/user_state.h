@@ -119,6 +119,7 @@ struct UserState {
 
     MenuHooks menuHooks;
     ScrollBarHooks scrollHooks;
+    std::map<std::string, WindowDestroyedHook> destroyedHooks;
 
     bool systemClassesRegistered = false;
 };
@@ -213,6 +214,9 @@ void announceTopLevel(const std::string& className);
 bool remoteClassExists(const char* className);
 bool raiseRemoteClass(const std::string& className);
 MINMAXINFO defaultMinMax(HWND hwnd);
+
+// window lifetime
+void runWindowDestroyedHooks(HWND hwnd);
 
 // timers
 std::optional<MSG> dueTimerMessage(HWND filter, bool remove);

@@ -32,7 +32,6 @@ inline constexpr UINT kLbSetNotify = 0x04FE;
 // Standard scroll bars of windows: the USER core paints and clicks them
 // through hooks registered at start; their state goes with the window.
 void registerScrollBarHooks();
-void forgetScrollBars(HWND hwnd);
 
 // The class names the layer registers.
 inline constexpr const char* kDialogClass = "#32770";

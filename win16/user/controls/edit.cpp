@@ -925,7 +925,6 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_NCDESTROY:
         forgetControlFont(edit);
-        forgetScrollBars(edit);
         dropRecord<EditRecord>(edit);
         break;
     default:

@@ -507,7 +507,6 @@ LRESULT CALLBACK ListBoxWndProc(HWND list, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_NCDESTROY:
         forgetControlFont(list);
-        forgetScrollBars(list);
         dropRecord<ListRecord>(list);
         break;
     default:

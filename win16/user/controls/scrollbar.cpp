@@ -7,9 +7,8 @@
 // A standard bar lives in the window's non-client area, which the USER core
 // lays out; it calls the hooks registered here to paint and to click.
 // A focused scroll bar control takes the arrows, Page keys, Home and End.
-// Gaps: FIXME: no size boxes (SBS_SIZEBOX); the state of a window's
-// standard bars is dropped only for the controls that own bars (edit and
-// list boxes), not for other windows.
+// The state of a window's standard bars is dropped when the window is
+// destroyed. Gaps: FIXME: no size boxes (SBS_SIZEBOX).
 #include "win16/user/controls/controls.h"
 #include "win16/user/controls/controls_state.h"
 #include "win16/user/controls/scroll_geometry.h"
@@ -331,6 +330,12 @@ void onControlPaint(HWND control)
     EndPaint(control, &ps);
 }
 
+void forgetScrollBars(HWND hwnd)
+{
+    dropRecord<HorzData>(hwnd);
+    dropRecord<VertData>(hwnd);
+}
+
 } // namespace
 
 LRESULT CALLBACK ScrollBarWndProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
@@ -376,12 +381,9 @@ void registerScrollBarHooks()
     };
     hooks.click = [](HWND hwnd, int bar, POINT screen) { Tracker(hwnd, bar, screen).run(); };
     user::setScrollBarHooks(std::move(hooks));
-}
-
-void forgetScrollBars(HWND hwnd)
-{
-    dropRecord<HorzData>(hwnd);
-    dropRecord<VertData>(hwnd);
+    // A window may have been given a range before or without its bars
+    // shown, so every window's state goes, not only those with the styles.
+    user::setWindowDestroyedHook("scroll bars", forgetScrollBars);
 }
 
 } // namespace win16::controls

@@ -1,5 +1,6 @@
-// Menus: the hooks the USER core calls for the bar in the non-client area,
-// and the entry points that need them: LoadMenu, LoadMenuIndirect,
+// Menus: the hooks the USER core calls for the bar in the non-client area
+// and for destroyed windows (their system menus), and the entry points that
+// need them: LoadMenu, LoadMenuIndirect,
 // HiliteMenuItem, TrackPopupMenu.
 // Known gaps: LoadMenuIndirect trusts the template to end where it says.
 #include "win16/user/menu/menu_hooks.h"
@@ -7,7 +8,6 @@
 
 #include "win16/res/resources.h"
 #include "win16/user/user_internal.h"
-
 
 namespace win16::menu {
 
@@ -68,6 +68,7 @@ void installMenuHooks()
     hooks.loadMenu = [](HINSTANCE instance, LPCSTR name) { return LoadMenu(instance, name); };
     hooks.destroyMenu = [](HMENU menu) { DestroyMenu(menu); };
     user::setMenuHooks(std::move(hooks));
+    user::setWindowDestroyedHook("menus", freeSystemMenuOf);
 }
 
 } // namespace win16::menu

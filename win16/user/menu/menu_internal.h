@@ -46,6 +46,8 @@ void setPopupSelection(HWND popup, int selected);
 // ---- the system menu -----------------------------------------------------------
 // Greys the items that the window's state and style make pointless.
 void refreshSystemMenu(HWND hwnd, HMENU menu);
+// Frees the window's copy of the system menu (its window is being destroyed).
+void freeSystemMenuOf(HWND hwnd);
 
 // ---- tracking -------------------------------------------------------------------
 enum class StartBy { Mouse, Keyboard };

@@ -1,9 +1,8 @@
 // Menus: the system menu of a window with WS_SYSMENU.
 // Each window gets its own copy on first use, named by a window property
-// so that a new window on an old handle does not inherit it; copies whose
-// window is gone are freed when the next copy is made. Items are greyed by
-// the window's state when the menu opens. Known gaps: no "Switch To..."
-// item.
+// so that a new window on an old handle does not inherit it; a copy is
+// freed as soon as its window is destroyed. Items are greyed by the
+// window's state when the menu opens. Known gaps: no "Switch To..." item.
 #include "win16/user/menu/menu_hooks.h"
 #include "win16/user/menu/menu_internal.h"
 
@@ -49,25 +48,24 @@ HMENU makeSystemMenu(bool child)
     return handle;
 }
 
-// Frees the copies of windows that are gone (or whose handle now names
-// another window, which lacks the property).
-void freeOrphans()
-{
-    std::vector<HMENU> orphans;
-    for (const auto& [menu, owner] : menuState().systemMenuOwners) {
-        if (!IsWindow(owner) || GetProp(owner, kSystemMenuProp) != menu)
-            orphans.push_back(menu);
-    }
-    for (HMENU menu : orphans)
-        menuState().destroy(menu);
-}
-
 void greyUnless(HMENU menu, UINT command, bool enabled)
 {
     EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 } // namespace
+
+void freeSystemMenuOf(HWND hwnd)
+{
+    HMENU menu = GetProp(hwnd, kSystemMenuProp);
+    if (!menu)
+        return;
+    RemoveProp(hwnd, kSystemMenuProp);
+    auto& owners = menuState().systemMenuOwners;
+    auto known = owners.find(menu);
+    if (known != owners.end() && known->second == hwnd)
+        menuState().destroy(menu);
+}
 
 void refreshSystemMenu(HWND hwnd, HMENU menu)
 {
@@ -105,7 +103,6 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
         return current;
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
         return 0;
-    freeOrphans();
     bool child = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0;
     HMENU made = makeSystemMenu(child);
     if (made) {
