@@ -2,6 +2,8 @@
 // a click.
 #include "user_fixture.h"
 
+#include "win16/user/user_internal.h"
+
 namespace usertest {
 namespace {
 
@@ -124,6 +126,18 @@ TEST_F(InputTest, AltReleasedAfterAnotherKeyEntersNoMenu)
     m_backend->inject(e);
     pump();
     EXPECT_EQ(names(messagesOf(hwnd, {WM_SYSKEYUP, WM_SYSCOMMAND})), "SYSKEYUP SYSCOMMAND");
+}
+
+// What an accelerator does when it takes a key under Alt.
+TEST_F(InputTest, ADisarmedMenuKeyEntersNoMenuWhenReleased)
+{
+    HWND hwnd = topLevel("Rec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    SetFocus(hwnd);
+    key(EventType::KeyDown, VK_MENU, 0, ModAlt);
+    win16::user::disarmMenuKey();
+    log().clear();
+    key(EventType::KeyUp, VK_MENU);
+    EXPECT_EQ(names(messagesOf(hwnd, {WM_SYSKEYUP, WM_SYSCOMMAND})), "SYSKEYUP");
 }
 
 TEST_F(InputTest, MouseMessagesCarryClientPositionAndKeys)

@@ -259,6 +259,11 @@ LRESULT activate(HWND hwnd, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
+void disarmMenuKey()
+{
+    state().menuKeyArmed = false;
+}
+
 } // namespace win16::user
 
 using namespace win16::user;
@@ -292,7 +297,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SYSKEYDOWN: return sysKeyDown(hwnd, wParam, lParam);
     case WM_SYSKEYUP: return sysKeyUp(hwnd, wParam);
     case WM_KEYDOWN:
-        state().menuKeyArmed = false;
+        disarmMenuKey();
         return 0;
     case WM_SYSCHAR:
         if (wParam != VK_ESCAPE && ((DWORD(lParam) >> 29) & 1))

@@ -90,6 +90,11 @@ void recalcFrame(HWND hwnd);
 // Repaints the non-client area only.
 void redrawFrame(HWND hwnd);
 
+// ---- the menu key ------------------------------------------------------------
+// Alt or F10 pressed and released alone enters the menu. A module that takes
+// a key meanwhile (an accelerator) disarms it, so the release does nothing.
+void disarmMenuKey();
+
 // ---- the single-instance channel ---------------------------------------------
 // Whether top-level windows are announced to the user's other processes and
 // FindWindow asks them (see win16/kernel/instance_channel.h). Off until the

@@ -12,7 +12,7 @@
 #include "win16/user/menu/menu_state.h"
 
 #include "win16/res/resources.h"
-#include "win16/user/user_state.h"
+#include "win16/user/user_internal.h"
 
 namespace win16::menu {
 
@@ -147,7 +147,7 @@ int WINAPI TranslateAccelerator(HWND hwnd, HACCEL accel, MSG* msg)
     if (!entry)
         return 0;
     // The key is taken: releasing Alt after it must not open the menu.
-    win16::user::state().menuKeyArmed = false;
+    win16::user::disarmMenuKey();
     fire(hwnd, entry->cmd, !(entry->flags & win16::res::kAccelNoInvert));
     return 1;
 }
