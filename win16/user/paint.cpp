@@ -6,7 +6,6 @@
 // windows get a fresh DC from each GetDC.
 #include "win16/user/user_state.h"
 
-#include "win16/gdi/gdi_state.h"
 #include "win16/gdi/screen.h"
 
 #include <algorithm>
@@ -287,25 +286,25 @@ void WINAPI ValidateRect(HWND hwnd, const RECT* rect)
 
 void WINAPI InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
-    auto* object = region ? win16::gdi::region(region) : nullptr;
-    if (!object) {
+    win16::gdi::Region* area = region ? win16::gdi::regionOf(region) : nullptr;
+    if (!area) {
         InvalidateRect(hwnd, nullptr, erase);
         return;
     }
-    invalidateClientArea(hwnd, object->region, erase != FALSE);
+    invalidateClientArea(hwnd, *area, erase != FALSE);
 }
 
 void WINAPI ValidateRgn(HWND hwnd, HRGN region)
 {
-    auto* object = region ? win16::gdi::region(region) : nullptr;
+    win16::gdi::Region* area = region ? win16::gdi::regionOf(region) : nullptr;
     Window* w = windowRecord(hwnd);
     if (!w)
         return;
-    if (!object) {
+    if (!area) {
         ValidateRect(hwnd, nullptr);
         return;
     }
-    w->update.subtract(object->region);
+    w->update.subtract(*area);
     if (w->update.empty())
         w->erase = false;
 }
