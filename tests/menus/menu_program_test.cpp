@@ -580,6 +580,58 @@ TEST_F(MenuProgram, AChildsSystemMenuGoesWithItsParent)
     runProgram();
 }
 
+// A frame whose client area starts further right than its caption: the
+// system menu still belongs under the box the frame draws.
+LRESULT CALLBACK WideLeftProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCCALCSIZE) {
+        if (RECT* rect = win16::pointerFromLParamAs<RECT>(lParam))
+            rect->left = static_cast<SHORT>(rect->left + 12);
+    }
+    return result;
+}
+
+TEST_F(MenuProgram, TheSystemMenuOpensUnderTheBoxTheFrameDraws)
+{
+    static HWND wide = 0;
+    static RECT window {};
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        WNDCLASS wc {};
+        wc.lpfnWndProc = WideLeftProc;
+        wc.hInstance = win16::kModuleInstance;
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "MenuTestWideLeft";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        wide = CreateWindow("MenuTestWideLeft", "Wide", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 60, 60,
+            300, 200, 0, 0, win16::kModuleInstance, nullptr);
+        ASSERT_NE(wide, 0);
+        UpdateWindow(wide);
+        GetWindowRect(wide, &window);
+        int frame = GetSystemMetrics(SM_CXFRAME);
+        h.click(window.left + frame + GetSystemMetrics(SM_CXSIZE) / 2,
+            window.top + frame + (GetSystemMetrics(SM_CYCAPTION) - 2) / 2);
+    });
+    h.step([](Harness& h) {
+        HWND popup = popupWindowOf(GetSystemMenu(wide, FALSE));
+        ASSERT_NE(popup, 0) << "the click on the box opens the system menu";
+        RECT at;
+        GetWindowRect(popup, &at);
+        int frame = GetSystemMetrics(SM_CXFRAME);
+        EXPECT_EQ(at.left, window.left + frame);
+        EXPECT_EQ(at.top, window.top + frame + GetSystemMetrics(SM_CYCAPTION) - 2 + 1);
+        // The selected box is shown inverted: its light grey face goes dark.
+        EXPECT_EQ(h.pixel(window.left + frame + 1, window.top + frame + 1), RGB(63, 63, 63));
+        h.key("escape escape");
+    });
+    h.step([](Harness&) {
+        EXPECT_EQ(popupWindowOf(GetSystemMenu(wide, FALSE)), 0);
+        DestroyWindow(wide);
+    });
+    runProgram();
+}
+
 TEST_F(MenuProgram, RemovingTheBarGivesTheClientItsHeight)
 {
     Harness h(640, 480);

@@ -424,6 +424,19 @@ void drawFrame(HWND hwnd, HDC dc)
     drawScrollBars(*w, dc);
 }
 
+RECT systemMenuBoxRect(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    if (!w || !(w->style & WS_SYSMENU))
+        return RECT {};
+    if (w->style & WS_MINIMIZE) {
+        int size = GetSystemMetrics(SM_CXICON);
+        int left = (w->width() - size) / 2;
+        return RECT {SHORT(left), 0, SHORT(left + size), SHORT(GetSystemMetrics(SM_CYICON))};
+    }
+    return captionParts(*w).sysBox;
+}
+
 RECT captionBoxRect(HWND hwnd, int hit)
 {
     Window* w = windowRecord(hwnd);

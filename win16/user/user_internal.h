@@ -85,6 +85,9 @@ void setScrollBarHooks(ScrollBarHooks hooks);
 // window has none).
 RECT menuBarRect(HWND hwnd);
 RECT scrollBarRect(HWND hwnd, int bar);
+// The system-menu box at the left of the caption, without the line under
+// it; for a minimized window, its icon.
+RECT systemMenuBoxRect(HWND hwnd);
 // Lays the frame out again (after a style or menu change) and repaints it.
 void recalcFrame(HWND hwnd);
 // Repaints the non-client area only.

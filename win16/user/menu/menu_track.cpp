@@ -76,21 +76,9 @@ RECT offsetRect(RECT r, POINT by)
 
 enum class TopRow { BarAndSystem, None };
 
-// The system-menu box at the left of the caption (less the line under
-// it), in window coordinates: the frame is as thick at the top as at the
-// sides.
-RECT systemBoxInWindow(HWND hwnd)
-{
-    int frame = user::clientOrigin(hwnd).x - user::windowOrigin(hwnd).x;
-    RECT box { static_cast<SHORT>(frame), static_cast<SHORT>(frame),
-        static_cast<SHORT>(frame + GetSystemMetrics(SM_CXSIZE)),
-        static_cast<SHORT>(frame + GetSystemMetrics(SM_CYCAPTION) - 2) };
-    return box;
-}
-
 RECT systemBoxRect(HWND hwnd)
 {
-    return offsetRect(systemBoxInWindow(hwnd), user::windowOrigin(hwnd));
+    return offsetRect(user::systemMenuBoxRect(hwnd), user::windowOrigin(hwnd));
 }
 
 // The selected system-menu box is shown inverted; the frame's own paint
@@ -101,7 +89,7 @@ void invertSystemBox(HWND hwnd, bool on)
         user::redrawFrame(hwnd);
         return;
     }
-    RECT box = systemBoxInWindow(hwnd);
+    RECT box = user::systemMenuBoxRect(hwnd);
     HDC dc = GetWindowDC(hwnd);
     InvertRect(dc, &box);
     ReleaseDC(hwnd, dc);
