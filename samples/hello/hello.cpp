@@ -1,27 +1,58 @@
-/* HELLO: a small Win16 program. A main window with a caption; a child
- * window with its own caption and minimize box that can be dragged about
- * and minimized, and that shows a tick counter driven by a timer; a left
- * click in the main window leaves a red mark there. */
-#include "win16.h"
+/* HELLO: a small Win16 program. A main window with a menu, accelerators
+ * and a line of text showing the settings; a child window with its own
+ * caption and minimize box that can be dragged about and minimized, and
+ * that shows a tick counter driven by a timer; a left click in the main
+ * window leaves a mark there, drawn in the colour, shape and size chosen.
+ * Edit > Settings opens a dialog with one of each standard control, File
+ * opens and saves the notes through the Open and Save As dialogs. */
+#include "hello.h"
+#include "hello_ids.h"
 #include "win16/winmain.h"
 
 #define IDT_TICK 1
 #define TICK_MS 500
-#define MAX_MARKS 64
-#define MARK_HALF 3
+#define TITLE_SIZE 200
+#define LINE_SIZE 128
+#define LEGEND_X 18
+#define LEGEND_Y 12
+#define LINE_X 34
+#define LINE_Y 4
 
 static const char szMainClass[] = "HelloMain";
 static const char szChildClass[] = "HelloChild";
+static const char* const shapeNames[] = { "square", "frame", "cross" };
 
-/* The program's one record. */
-static struct {
-    HINSTANCE hInstance;
-    HWND hwndMain;
-    HWND hwndCounter;
-    UINT ticks;
-    int markCount;
-    POINT marks[MAX_MARKS];
-} app;
+HELLOAPP app;
+
+void updateTitle(void)
+{
+    char szTitle[TITLE_SIZE];
+    int length;
+
+    if (app.szFile[0])
+        length = wsprintf(szTitle, "Hello - %s", app.szFile);
+    else
+        length = wsprintf(szTitle, "Hello");
+    if (app.ticks)
+        wsprintf(szTitle + length, " - %u ticks", app.ticks);
+    SetWindowText(app.hwndMain, szTitle);
+}
+
+static COLORREF markColour(void)
+{
+    switch (app.colourId) {
+    case IDM_GREEN: return RGB(0, 128, 0);
+    case IDM_BLUE: return RGB(0, 0, 255);
+    }
+    return RGB(255, 0, 0);
+}
+
+static void markRect(RECT* rc, POINT pt)
+{
+    int half = app.settings.markSize;
+
+    SetRect(rc, pt.x - half, pt.y - half, pt.x + half + 1, pt.y + half + 1);
+}
 
 static void addMark(HWND hwnd, LPARAM lParam)
 {
@@ -31,36 +62,116 @@ static void addMark(HWND hwnd, LPARAM lParam)
     if (app.markCount >= MAX_MARKS)
         return;
     app.marks[app.markCount++] = pt;
-    SetRect(&rc, pt.x - MARK_HALF, pt.y - MARK_HALF, pt.x + MARK_HALF + 1, pt.y + MARK_HALF + 1);
+    markRect(&rc, pt);
     InvalidateRect(hwnd, &rc, FALSE);
 }
 
-static void paintMarks(HWND hwnd)
+static void drawMark(HDC hdc, POINT pt, HBRUSH hbr)
+{
+    int half = app.settings.markSize;
+    RECT rc;
+
+    markRect(&rc, pt);
+    switch (app.settings.shape) {
+    case SHAPE_FRAME:
+        FrameRect(hdc, &rc, hbr);
+        break;
+    case SHAPE_CROSS:
+        SetRect(&rc, pt.x - half, pt.y, pt.x + half + 1, pt.y + 1);
+        FillRect(hdc, &rc, hbr);
+        SetRect(&rc, pt.x, pt.y - half, pt.x + 1, pt.y + half + 1);
+        FillRect(hdc, &rc, hbr);
+        break;
+    default:
+        FillRect(hdc, &rc, hbr);
+        break;
+    }
+}
+
+/* The settings in one line, after a mark drawn as clicks will draw
+ * them, so that their effect can be seen. */
+static void paintSettingsLine(HDC hdc, HBRUSH hbr)
+{
+    const SETTINGS* s = &app.settings;
+    POINT legend = { LEGEND_X, LEGEND_Y };
+    char szLine[LINE_SIZE];
+    int length;
+
+    length = wsprintf(szLine, "%s, %s from %s: %s marks of %d, %s", greetings[s->greeting],
+        s->szName, s->szPlanet, shapeNames[s->shape], s->markSize, s->bold ? "bold" : "plain");
+    SelectObject(hdc, GetStockObject(s->bold ? SYSTEM_FONT : ANSI_VAR_FONT));
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, markColour());
+    TextOut(hdc, LINE_X, LINE_Y, szLine, length);
+    drawMark(hdc, legend, hbr);
+}
+
+static void paintMain(HWND hwnd)
 {
     PAINTSTRUCT ps;
-    HBRUSH hbrRed;
-    RECT rc;
+    HBRUSH hbr;
     int i;
 
     BeginPaint(hwnd, &ps);
-    hbrRed = CreateSolidBrush(RGB(255, 0, 0));
-    for (i = 0; i < app.markCount; i++) {
-        SetRect(&rc, app.marks[i].x - MARK_HALF, app.marks[i].y - MARK_HALF,
-            app.marks[i].x + MARK_HALF + 1, app.marks[i].y + MARK_HALF + 1);
-        FillRect(ps.hdc, &rc, hbrRed);
-    }
-    DeleteObject(hbrRed);
+    hbr = CreateSolidBrush(markColour());
+    paintSettingsLine(ps.hdc, hbr);
+    for (i = 0; i < app.markCount; i++)
+        drawMark(ps.hdc, app.marks[i], hbr);
+    DeleteObject(hbr);
     EndPaint(hwnd, &ps);
 }
 
-static void tick(HWND hwnd)
+static void tick(void)
 {
-    char szTitle[64];
-
     app.ticks++;
-    wsprintf(szTitle, "Hello - %u ticks", app.ticks);
-    SetWindowText(hwnd, szTitle);
+    updateTitle();
     InvalidateRect(app.hwndCounter, NULL, TRUE);
+}
+
+static void chooseColour(HWND hwnd, UINT id)
+{
+    HMENU hMenu = GetMenu(hwnd);
+
+    CheckMenuItem(hMenu, app.colourId, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(hMenu, id, MF_BYCOMMAND | MF_CHECKED);
+    app.colourId = id;
+    app.changed = TRUE;
+    InvalidateRect(hwnd, NULL, TRUE);
+}
+
+static BOOL confirmQuit(HWND hwnd)
+{
+    if (!app.changed)
+        return TRUE;
+    return MessageBox(hwnd, "Quit Hello?", "Hello", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+static void doCommand(HWND hwnd, WPARAM id)
+{
+    switch (id) {
+    case IDM_OPEN:
+        if (openFile(hwnd))
+            InvalidateRect(hwnd, NULL, TRUE);
+        break;
+    case IDM_SAVEAS:
+        saveFileAs(hwnd);
+        break;
+    case IDM_EXIT:
+        SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case IDM_SETTINGS:
+        runSettingsDialog(hwnd);
+        break;
+    case IDM_RED:
+    case IDM_GREEN:
+    case IDM_BLUE:
+        chooseColour(hwnd, (UINT)id);
+        break;
+    case IDM_ABOUT:
+        MessageBox(hwnd, "Hello, a small program on the Win16 layer.", "About Hello",
+            MB_OK | MB_ICONINFORMATION);
+        break;
+    }
 }
 
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -73,10 +184,17 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         addMark(hwnd, lParam);
         return 0;
     case WM_TIMER:
-        tick(hwnd);
+        tick();
         return 0;
     case WM_PAINT:
-        paintMarks(hwnd);
+        paintMain(hwnd);
+        return 0;
+    case WM_COMMAND:
+        doCommand(hwnd, wParam);
+        return 0;
+    case WM_CLOSE:
+        if (confirmQuit(hwnd))
+            DestroyWindow(hwnd);
         return 0;
     case WM_DESTROY:
         KillTimer(hwnd, IDT_TICK);
@@ -121,15 +239,27 @@ static BOOL registerClasses(HINSTANCE hInstance)
     wc.hIcon = 0;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszMenuName = NULL;
+    wc.lpszMenuName = MAKEINTRESOURCE(IDR_HELLO);
     wc.lpszClassName = szMainClass;
     if (!RegisterClass(&wc))
         return FALSE;
 
     wc.lpfnWndProc = CounterWndProc;
     wc.hbrBackground = CreateSolidBrush(RGB(255, 255, 192));
+    wc.lpszMenuName = NULL;
     wc.lpszClassName = szChildClass;
     return RegisterClass(&wc) != 0;
+}
+
+/* The record starts afresh on each run. */
+static void initApp(HINSTANCE hInstance)
+{
+    HELLOAPP fresh = {};
+
+    app = fresh;
+    app.hInstance = hInstance;
+    app.colourId = IDM_RED;
+    defaultSettings(&app.settings);
 }
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
@@ -139,7 +269,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     (void)lpCmdLine;
     if (!hPrevInstance && !registerClasses(hInstance))
         return 1;
-    app.hInstance = hInstance;
+    initApp(hInstance);
+    app.hAccel = LoadAccelerators(hInstance, MAKEINTRESOURCE(IDR_HELLO));
     app.hwndMain = CreateWindow(szMainClass, "Hello", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
         0, 0, 640, 480, 0, 0, hInstance, NULL);
     if (!app.hwndMain)
@@ -151,6 +282,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     UpdateWindow(app.hwndMain);
 
     while (GetMessage(&msg, 0, 0, 0)) {
+        if (TranslateAccelerator(app.hwndMain, app.hAccel, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

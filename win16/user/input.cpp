@@ -153,8 +153,11 @@ void mouseEvent(const Event& e)
     if (!IsWindow(hwnd))
         return;
     if (hit == HTCLIENT) {
+        // Every press is the last click, so a press in a class without
+        // CS_DBLCLKS (or one a menu captured) ends a pending double click.
         Window* w = windowRecord(hwnd);
-        if (down && (w->cls->style & CS_DBLCLKS) && isDoubleClick(hwnd, b.down, screen, GetTickCount()))
+        bool dbl = down && isDoubleClick(hwnd, b.down, screen, GetTickCount());
+        if (dbl && (w->cls->style & CS_DBLCLKS))
             clientMessage = b.dblclk;
         POINT at = screen;
         ScreenToClient(hwnd, &at);
