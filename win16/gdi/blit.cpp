@@ -133,7 +133,8 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Sour
     return true;
 }
 
-BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
+// Inline in BitBlt: every tile of a picture comes this way.
+[[gnu::always_inline]] inline BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
 {
     Surface destSurface = surfaceOf(dest);
     Source source {surfaceOf(sourceDc), surfaceX(sourceDc, sx) - box.left,

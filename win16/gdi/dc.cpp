@@ -65,7 +65,8 @@ HDC makeDc(GdiState& s, DcKind kind)
     d.attrs.brush = s.stock[WHITE_BRUSH];
     d.attrs.font = s.stock[SYSTEM_FONT];
     d.attrs.bitmap = kind == DcKind::Memory ? s.defaultBitmap : 0;
-    retarget(d);
+    d.target = kind == DcKind::Memory ? s.defaultTarget : &s.screen;
+    d.effectiveValid = false;
     return handle;
 }
 
@@ -83,14 +84,17 @@ void dropObjects(GdiState& s, const DcValues& values)
 
 void destroyDc(GdiState& s, HDC handle)
 {
-    Dc* d = dc(s, handle);
-    if (!d)
-        return;
-    dropObjects(s, d->attrs);
-    for (const DcAttributes& saved : d->saved)
+    if (Dc* d = dc(s, handle))
+        destroyDc(s, handle, *d);
+}
+
+void destroyDc(GdiState& s, HDC handle, Dc& d)
+{
+    dropObjects(s, d.attrs);
+    for (const DcAttributes& saved : d.saved)
         dropObjects(s, saved);
-    d->attrs.pen = d->attrs.brush = d->attrs.font = d->attrs.bitmap = 0;
-    d->saved.clear();
+    d.attrs.pen = d.attrs.brush = d.attrs.font = d.attrs.bitmap = 0;
+    d.saved.clear();
     freeObject(s, handle);
 }
 
@@ -98,7 +102,7 @@ void retarget(Dc& d)
 {
     GdiState& s = *d.owner;
     Bitmap* b = d.kind == DcKind::Screen ? &s.screen : bitmap(s, d.attrs.bitmap);
-    d.target = b ? b : bitmap(s, s.defaultBitmap);
+    d.target = b ? b : s.defaultTarget;
     invalidateClip(d);
 }
 
@@ -169,9 +173,10 @@ HDC WINAPI CreateCompatibleDC(HDC)
 BOOL WINAPI DeleteDC(HDC handle)
 {
     GdiState& s = state();
-    if (!entry(s, handle, Kind::Dc))
+    Dc* d = dc(s, handle);
+    if (!d)
         return FALSE;
-    destroyDc(s, handle);
+    destroyDc(s, handle, *d);
     return TRUE;
 }
 

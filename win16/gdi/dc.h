@@ -26,6 +26,7 @@ inline HDC makeDc(DcKind kind)
     return makeDc(state(), kind);
 }
 void destroyDc(GdiState& s, HDC handle);
+void destroyDc(GdiState& s, HDC handle, Dc& dc);
 inline void destroyDc(HDC handle)
 {
     destroyDc(state(), handle);

@@ -40,6 +40,12 @@ HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE 
 
 } // namespace
 
+void initialize(GdiState& s)
+{
+    s.initialized = true;
+    makeStockObjects(s);
+}
+
 void makeStockObjects(GdiState& s)
 {
     s.stock[WHITE_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(255, 255, 255));
@@ -61,6 +67,7 @@ void makeStockObjects(GdiState& s)
 
     s.defaultBitmap = newObject(s, Kind::Bitmap);
     Bitmap& b = s.bitmaps[s.handles[s.defaultBitmap - kFirstHandle].index];
+    s.defaultTarget = &b;
     b.width = b.height = 1;
     b.mono = true;
     b.pixels.assign(1, kWhite);

@@ -154,6 +154,7 @@ struct GdiState {
 
     HGDIOBJ stock[17] = {};
     HBITMAP defaultBitmap = 0; // the 1 x 1 monochrome bitmap of a new memory DC
+    Bitmap* defaultTarget = nullptr;
 
     Bitmap screen; // mono = false
     DirtyArea dirty;
@@ -162,14 +163,15 @@ struct GdiState {
 };
 
 void makeStockObjects(GdiState& s);
+// The first use of a fresh context: the stock objects.
+[[gnu::noinline]] void initialize(GdiState& s);
 
-inline GdiState& state()
+// Every call starts here, so it stays inline.
+[[gnu::always_inline]] inline GdiState& state()
 {
     GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
-    if (!s.initialized) [[unlikely]] {
-        s.initialized = true;
-        makeStockObjects(s);
-    }
+    if (!s.initialized) [[unlikely]]
+        initialize(s);
     return s;
 }
 

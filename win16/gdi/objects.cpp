@@ -28,7 +28,8 @@ HGDIOBJ selectBitmap(HDC handle, Dc& d, HBITMAP object, Bitmap& b)
         return 0;
     HGDIOBJ old = d.attrs.bitmap;
     selectInto(*d.owner, handle, object, d.attrs.bitmap);
-    retarget(d);
+    d.target = &b;
+    invalidateClip(d);
     return old;
 }
 
