@@ -147,6 +147,8 @@ BOOL CALLBACK SettingsDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
         fillSettings(hDlg, &app.settings);
         return TRUE;
     case WM_HSCROLL:
+        if ((HWND)HIWORD(lParam) != GetDlgItem(hDlg, IDC_MARKSIZE))
+            return FALSE;
         scrollMarkSize(hDlg, wParam, (int)(short)LOWORD(lParam));
         return TRUE;
     case WM_COMMAND:
