@@ -476,6 +476,30 @@ TEST_F(FileDialogTest, SaveAsAsksBeforeReplacing)
     EXPECT_STREQ(record.file, "D:\\models\\newone.tmf");
 }
 
+// Open lists the files of a type; Save As saves the file as one.
+TEST_F(FileDialogTest, TheTypeLabelSaysWhatTheDialogDoes)
+{
+    struct Case {
+        const char* name;
+        BOOL(WINAPI* call)(OPENFILENAME*);
+        DWORD flags;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Open", GetOpenFileName, kOpenFlags, "List Files of &Type:"},
+        {"Save As", GetSaveFileName, kSaveFlags, "Save File as &Type:"},
+    };
+    for (const Case& c : cases) {
+        Record record(c.flags);
+        m_dialog = 0;
+        step([&c](FileDialogTest& t) {
+            EXPECT_EQ(t.text(kTypeLabel), c.label) << c.name;
+            t.h().key("escape");
+        });
+        EXPECT_FALSE(c.call(&record.ofn)) << c.name;
+    }
+}
+
 TEST_F(FileDialogTest, SaveAsRefusesAMissingFolder)
 {
     Record record(kSaveFlags);

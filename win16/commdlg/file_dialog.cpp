@@ -55,6 +55,14 @@ constexpr ControlSpec kControls[] = {
     {kReadOnlyBox, "BUTTON", "&Read Only", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 204, 68, 54, 12},
 };
 
+// Save As names the type the file is saved as; Open the files it lists.
+const char* controlText(const ControlSpec& spec, Mode mode)
+{
+    if (spec.id == kTypeLabel && mode == Mode::Save)
+        return "Save File as &Type:";
+    return spec.text;
+}
+
 BOOL CALLBACK FileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto& open = commdlgState().openDialogs;
@@ -185,7 +193,7 @@ void FileDialog::createControls()
     for (const ControlSpec& spec : kControls) {
         if (spec.id == kReadOnlyBox && hideReadOnly)
             continue;
-        HWND control = CreateWindow(spec.className, spec.text, WS_CHILD | WS_VISIBLE | spec.style,
+        HWND control = CreateWindow(spec.className, controlText(spec, m_request.mode), WS_CHILD | WS_VISIBLE | spec.style,
                                     spec.x * m_base.x / 4, spec.y * m_base.y / 8, spec.cx * m_base.x / 4,
                                     spec.cy * m_base.y / 8, m_dialog, static_cast<HMENU>(spec.id),
                                     m_ofn.hInstance, nullptr);
