@@ -1,3 +1,4 @@
+// The dirty area of the screen: see dirty.h.
 #include "dirty.h"
 
 #include <utility>

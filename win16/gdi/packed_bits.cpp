@@ -1,3 +1,4 @@
+// Packing monochrome bitmaps into bits: see packed_bits.h.
 #include "packed_bits.h"
 
 namespace win16::gdi {

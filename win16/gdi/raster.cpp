@@ -59,12 +59,13 @@ void genericRow(uint8_t r, Row d, ConstRow s, ConstRow p, int n)
 }
 
 // Boxes tend to come in rows (tiles), each drawn after the calls that set it
-// up: fetching what follows each row on the right now keeps the next box's
-// first touch of the destination from waiting on memory.
+// up: fetching each row two box widths to the right now keeps a later box's
+// first touch of the destination from waiting on memory (one width ahead
+// arrives too late, four too early).
 [[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w)
 {
-    __builtin_prefetch(row + w, 1);
-    __builtin_prefetch(row + w + 16, 1);
+    __builtin_prefetch(row + 2 * w, 1);
+    __builtin_prefetch(row + 2 * w + 16, 1);
 }
 
 template <class Op>
