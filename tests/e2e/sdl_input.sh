@@ -26,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 SDL_VIDEODRIVER=x11 "$program" --screen=320x240 --scale=2 >"$work/log" 2>"$work/err" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^inputlog$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^inputlog$' | head -n 1)
 if [ -z "$window" ]; then
     echo "FAIL: the program's window never appeared"; cat "$work/err"
     kill "$pid" 2>/dev/null; exit 1

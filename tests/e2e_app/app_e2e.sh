@@ -33,8 +33,15 @@ fail() {
 SDL_VIDEODRIVER=x11 ./tilewright --screen=1024x768 --scale=1 >"$work/out" 2>"$work/err" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^tilewright$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^tilewright$' | head -n 1)
 [ -n "$window" ] || fail "the program's window never appeared"
+# The host window is named after the program's caption, for the task list.
+expect_title() {
+    [ "$(xdotool getwindowname "$window")" = "$1" ] \
+        || fail "the host window is called \"$(xdotool getwindowname "$window")\", not \"$1\""
+}
+sleep 0.3
+expect_title "(Untitled)"
 xdotool windowfocus "$window"
 sleep 0.7
 
@@ -58,6 +65,7 @@ xdotool key Return
 sleep 0.7
 
 [ -f "$work/E2E.TMF" ] || fail "Ctrl+S did not write E2E.TMF"
+expect_title "Quillmark Tilewright - E2E.TMF"
 size=$(wc -c <"$work/E2E.TMF")
 [ "$size" -eq $((64 + 4 * 32 * 24 + 1)) ] || fail "E2E.TMF is $size bytes"
 cell() { od -An -tx1 -j $((64 + 4 * $1)) -N4 "$work/E2E.TMF" | tr -d ' \n'; }
@@ -76,13 +84,13 @@ if [ -x "$(dirname "$program")/windows/WRITE.EXE" ]; then
     cp "$(dirname "$program")/windows/WRITE.EXE" "$work/windows/"
     cp "$(dirname "$program")/TILEWRTE.WRI" "$work/"
     xdotool key F1
-    help=$(timeout 20 xdotool search --sync --onlyvisible --name '^WRITE.EXE$' | head -n 1)
+    help=$(timeout 20 xdotool search --sync --onlyvisible --classname '^WRITE.EXE$' | head -n 1)
     [ -n "$help" ] || fail "F1 started no help viewer"
     xdotool windowfocus "$help"
     sleep 0.5
     xdotool key Escape
     waited=0
-    while xdotool search --onlyvisible --name '^WRITE.EXE$' >/dev/null 2>&1; do
+    while xdotool search --onlyvisible --classname '^WRITE.EXE$' >/dev/null 2>&1; do
         [ "$waited" -lt 50 ] || fail "Escape did not close the help viewer"
         sleep 0.1; waited=$((waited + 1))
     done
@@ -99,7 +107,7 @@ while kill -0 "$second" 2>/dev/null; do
     sleep 0.1; waited=$((waited + 1))
 done
 wait "$second" || fail "the second launch ended with status $?"
-[ "$(xdotool search --onlyvisible --name '^tilewright$' | wc -l)" -eq 1 ] || fail "a second window appeared"
+[ "$(xdotool search --onlyvisible --classname '^tilewright$' | wc -l)" -eq 1 ] || fail "a second window appeared"
 kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
 xdotool windowfocus "$window"
 sleep 0.3

@@ -18,6 +18,8 @@ LRESULT setText(HWND hwnd, LPARAM lParam)
     w->text = text ? text : "";
     if ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_MINIMIZE))
         redrawFrame(hwnd);
+    if (isTopLevel(*w))
+        updateHostTitle();
     return TRUE;
 }
 

@@ -302,6 +302,7 @@ void activateWindow(HWND hwnd, WORD how)
     s.active = hwnd;
     if (!hwnd || !IsWindow(hwnd))
         return;
+    updateHostTitle();
     raiseWithOwned(hwnd);
     sendTo(hwnd, WM_NCACTIVATE, TRUE, 0);
     if (s.active == hwnd)

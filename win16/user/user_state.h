@@ -114,6 +114,9 @@ struct UserState {
     std::vector<std::string> announcedClasses;
     bool channelOn = false;
 
+    // The title the host window was last given.
+    std::string hostTitle;
+
     CaretState caretState;
     UINT caretBlinkMs = 500;
 
@@ -199,6 +202,9 @@ void placeIcon(HWND hwnd);
 bool pullBackendEvent(int timeoutMs);
 void translateEvent(const backend::Event& event);
 void activateWindow(HWND hwnd, WORD how);
+// Gives the host window the caption of the active window's top owner, when
+// that has changed.
+void updateHostTitle();
 void deactivateForDestroy(HWND hwnd);
 void releaseFocusFrom(HWND hwnd);
 // Mouse drags of the frame (SC_MOVE, SC_SIZE) and presses of the caption
