@@ -95,13 +95,22 @@ static void onMouseMove(WPARAM keys, LPARAM lParam)
     AppState.lastCell = AppState.hotCell.index;
 }
 
+// A release over another window (the Block Box, a frame) never reaches the
+// Workplace and leaves paintCellOnly set; the one-cell path then applies only
+// while a button is really held, so later whole-window repaints draw all.
+static BOOL isEditingDrag(void)
+{
+    return AppState.paintCellOnly
+        && ((GetKeyState(VK_LBUTTON) | GetKeyState(VK_RBUTTON)) & 0x8000) != 0;
+}
+
 static void onPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     RECT client;
 
     BeginPaint(hwnd, &ps);
-    if (AppState.paintCellOnly) {
+    if (isEditingDrag()) {
         paintHotCell(ps.hdc, &AppState.hotCell.rect, AppState.showGrid);
     } else {
         GetClientRect(hwnd, &client);

@@ -382,5 +382,50 @@ TEST_F(PaintTest, WhileAButtonIsHeldAnyPaintRedrawsOnlyTheHotCell)
     EXPECT_EQ(h().stepsLeft(), 0u);
 }
 
+// A drag that ends over the Block Box sends its release there; once no
+// button is held, whole-window repaints (here Show Grid and a scroll) must
+// draw the whole grid again, not the last hot cell alone.
+TEST_F(PaintTest, ARepaintAfterADragEndingOutsideTheWorkplaceDrawsEverything)
+{
+    writeIni("[Settings]\nShowMenu=0\n");
+    makeHarness(810, 610);
+    h().step([](Harness& h) {
+        AppState.currentBlock = 0x0001;
+        POINT p = screenOf(32 * 5 + 3, 32 * 5 + 3);
+        h.move(p.x, p.y);
+        h.press(p.x, p.y);
+    });
+    h().step([](Harness& h) {
+        POINT p = screenOfChild(AppState.hwndBlockBox, 100, 100);
+        h.move(p.x, p.y);
+        h.release(p.x, p.y);
+    });
+    h().step([](Harness& h) {
+        ASSERT_EQ(AppState.paintCellOnly, 1) << "the release went to the Block Box";
+        h.key("ctrl+g");
+    });
+    h().step([](Harness& h) {
+        struct Probe {
+            int x, y;
+            uint32_t expected;
+            const char* what;
+        };
+        const Probe probes[] = {
+            {31, 300, 0x008000u, "vertical grid line far from the hot cell"},
+            {300, 31, 0x008000u, "horizontal grid line far from the hot cell"},
+        };
+        for (const Probe& probe : probes)
+            EXPECT_EQ(clientRgb(h, probe.x, probe.y), probe.expected) << probe.what;
+        h.key("ctrl+g right");
+    });
+    h().step([&](Harness& h) {
+        EXPECT_EQ(cellText(5 * 25 + 6), "0001/0000") << "the scroll moved the placed block";
+        expectCell(h, 5 * 25 + 6, 0x0001, 0, "the block in its new cell");
+        expectCell(h, 5 * 25 + 5, 0, 0, "the cell it left");
+    });
+    runProgram();
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
 } // namespace
 } // namespace app_test
