@@ -37,7 +37,7 @@ pixel() {
 SDL_VIDEODRIVER=x11 HOME=$work "$program" --screen=640x480 --scale=1 >"$work/out" 2>"$work/err" &
 pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^hello$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^hello$' | head -n 1)
 [ -n "$window" ] || fail "the program's window never appeared"
 xdotool windowfocus "$window"
 sleep 0.7
