@@ -658,6 +658,53 @@ std::string shotPath(const char* name)
     return std::string(TILEWRIGHT_SCREENSHOT_DIR) + "/" + name;
 }
 
+// Where an item's text after "\t" starts: the first inked column after a
+// gap wider than any space in a label.
+int shortcutStart(const Harness& h, const RECT& frame, POINT item)
+{
+    auto inked = [&](int x) {
+        for (int y = item.y - 6; y <= item.y + 6; ++y) {
+            if (h.pixel(x, y) == GetSysColor(COLOR_MENUTEXT))
+                return true;
+        }
+        return false;
+    };
+    int blank = 0;
+    bool label = false;
+    for (int x = frame.left + 2; x < frame.right - 2; ++x) {
+        if (!inked(x)) {
+            ++blank;
+            continue;
+        }
+        if (label && blank >= 10)
+            return x;
+        label = true;
+        blank = 0;
+    }
+    return -1;
+}
+
+// As in Windows 3.1, the shortcuts form a column that starts at one place.
+TEST_F(MenuProgram, ShortcutsAreLeftAlignedInOneColumn)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) { h.key("alt+f"); });
+    h.step([](Harness& h) {
+        HWND file = popupWindowOf(fileMenu());
+        ASSERT_NE(file, 0);
+        RECT frame;
+        GetWindowRect(file, &frame);
+        // New (Ctrl+N) is below the selected first item's highlight: take
+        // Save (Ctrl+S) and Save As (Ctrl+Shift+S), both unselected.
+        int save = shortcutStart(h, frame, popupItemCentre(fileMenu(), 2));
+        int saveAs = shortcutStart(h, frame, popupItemCentre(fileMenu(), 3));
+        EXPECT_GT(save, frame.left) << "Ctrl+S found";
+        EXPECT_EQ(save, saveAs) << "Ctrl+S starts at " << save << ", Ctrl+Shift+S at " << saveAs;
+        h.key("escape escape");
+    });
+    runProgram();
+}
+
 TEST_F(MenuProgram, OpenMenuWithNestedPopupLooksLikeWindows31)
 {
     Harness h(640, 480);

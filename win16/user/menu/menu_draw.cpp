@@ -2,7 +2,7 @@
 // style: System font, COLOR_MENU face, inverted (COLOR_HIGHLIGHT) selection,
 // grey text for greyed items, drop-downs with a black frame and a dark
 // shadow on the right and bottom, check marks at the left, the text after
-// "\t" right-aligned, a triangle for nested pop-ups.
+// "\t" left-aligned in a column of its own, a triangle for nested pop-ups.
 // Known gaps: MF_HELP items are not pushed to the right; MF_MENUBREAK
 // columns are not made; bitmap and owner-drawn items show no content.
 #include "win16/user/menu/menu_internal.h"
@@ -132,7 +132,16 @@ void drawArrow(HDC dc, const RECT& item, COLORREF colour)
     }
 }
 
-void paintPopupItem(HDC dc, const MenuItem& item, bool selected)
+// Where the shortcuts start, from an item's left: past the widest label.
+int shortcutColumn(HDC dc, const Menu& popup)
+{
+    int labels = 0;
+    for (const MenuItem& item : popup.items)
+        labels = std::max(labels, textWidth(dc, labelOf(item)));
+    return kCheckColumn + labels + kTabGap;
+}
+
+void paintPopupItem(HDC dc, const MenuItem& item, bool selected, int column)
 {
     if (item.isSeparator()) {
         int y = (item.rect.top + item.rect.bottom) / 2;
@@ -151,7 +160,8 @@ void paintPopupItem(HDC dc, const MenuItem& item, bool selected)
     text.left += kCheckColumn;
     text.right -= kRightColumn;
     drawText(dc, labelOf(item), text, DT_LEFT);
-    drawText(dc, shortcutOf(item), text, DT_RIGHT | DT_NOPREFIX);
+    text.left = static_cast<SHORT>(item.rect.left + column);
+    drawText(dc, shortcutOf(item), text, DT_LEFT | DT_NOPREFIX);
 }
 
 } // namespace
@@ -226,8 +236,9 @@ void paintPopup(const Menu& popup, HDC dc, int selected, SIZE size)
     }
     fill(dc, { frame.right, kShadow, size.cx, size.cy }, kShadowColour);
     fill(dc, { kShadow, frame.bottom, size.cx, size.cy }, kShadowColour);
+    int column = shortcutColumn(dc, popup);
     for (size_t i = 0; i < popup.items.size(); ++i)
-        paintPopupItem(dc, popup.items[i], static_cast<int>(i) == selected);
+        paintPopupItem(dc, popup.items[i], static_cast<int>(i) == selected, column);
     SelectObject(dc, oldFont);
 }
 
