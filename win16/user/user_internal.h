@@ -2,8 +2,9 @@
 // menus, message boxes and the standard controls.
 //
 // - Window records: windowRecord() gives the record behind a handle (or
-//   nullptr); it stays valid until the window's WM_NCDESTROY returns, so
-//   look it up again after anything that may destroy the window.
+//   nullptr); it stays valid until the window's WM_NCDESTROY and its
+//   window-destroyed hooks have run, so look it up again after anything
+//   that may destroy the window.
 // - Non-client hooks: the core lays out and paints the frame, the caption
 //   and its boxes; the menu bar strip and the scroll bars are drawn and
 //   driven by whoever registers hooks here. Until then a window has no menu
