@@ -407,6 +407,48 @@ TEST_F(MenuProgram, SystemMenuGreysByStateAndCloses)
     EXPECT_EQ(program.main, 0) << "SC_CLOSE became WM_CLOSE";
 }
 
+// The items of a system menu, as "text|text|-|text".
+std::string systemMenuItems(HMENU sys)
+{
+    std::string items;
+    for (int i = 0; i < GetMenuItemCount(sys); ++i) {
+        char text[32] = "";
+        GetMenuString(sys, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        items += (i ? "|" : "") + std::string(GetMenuItemID(sys, i) == 0 ? "-" : text);
+    }
+    return items;
+}
+
+// A dialog's (and a message box's) modal frame gets the short system menu
+// of Windows 3.1: Move and Close.
+TEST_F(MenuProgram, AModalFrameHasTheShortSystemMenu)
+{
+    Harness h(640, 480);
+    h.step([](Harness&) {
+        struct Case {
+            const char* name;
+            DWORD exStyle;
+            DWORD style;
+            const char* items;
+        };
+        const Case cases[] = {
+            { "modal frame", WS_EX_DLGMODALFRAME, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                "&Move|-|&Close\tAlt+F4" },
+            { "overlapped", 0, WS_OVERLAPPEDWINDOW,
+                "&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close\tAlt+F4" },
+        };
+        for (const Case& c : cases) {
+            HWND window = CreateWindowEx(c.exStyle, "STATIC", c.name, c.style, 10, 10, 200, 100,
+                program.main, 0, 0, nullptr);
+            ASSERT_NE(window, 0) << c.name;
+            EXPECT_EQ(systemMenuItems(GetSystemMenu(window, FALSE)), c.items) << c.name;
+            DestroyWindow(window);
+        }
+        PostMessage(program.main, WM_CLOSE, 0, 0);
+    });
+    runProgram();
+}
+
 TEST_F(MenuProgram, SystemMenuOfAMaximizedWindow)
 {
     Harness h(640, 480);

@@ -2,7 +2,8 @@
 // Each window gets its own copy on first use, named by a window property
 // so that a new window on an old handle does not inherit it; a copy is
 // freed as soon as its window is destroyed. Items are greyed by the
-// window's state when the menu opens. Known gaps: no "Switch To..." item.
+// window's state when the menu opens; a modal frame gets only Move and
+// Close. Known gaps: no "Switch To..." item.
 #include "win16/user/menu/menu_hooks.h"
 #include "win16/user/menu/menu_internal.h"
 
@@ -32,14 +33,39 @@ constexpr SystemItem kChildItems[] = {
     { SC_CLOSE, "&Close\tCtrl+F4" },
 };
 
-HMENU makeSystemMenu(bool child)
+// A modal frame (dialogs, message boxes) can only be moved and closed.
+constexpr SystemItem kModalFrameItems[] = {
+    { SC_MOVE, "&Move" }, { 0, nullptr }, { SC_CLOSE, "&Close\tAlt+F4" },
+};
+
+enum class SystemMenuKind { TopLevel, Child, ModalFrame };
+
+SystemMenuKind systemMenuKindOf(HWND hwnd)
+{
+    if (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)
+        return SystemMenuKind::Child;
+    if (GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME)
+        return SystemMenuKind::ModalFrame;
+    return SystemMenuKind::TopLevel;
+}
+
+std::span<const SystemItem> systemItemsFor(SystemMenuKind kind)
+{
+    switch (kind) {
+    case SystemMenuKind::Child: return kChildItems;
+    case SystemMenuKind::ModalFrame: return kModalFrameItems;
+    default: return kTopLevelItems;
+    }
+}
+
+HMENU makeSystemMenu(SystemMenuKind kind)
 {
     HMENU handle = CreatePopupMenu();
     Menu* menu = menuState().find(handle);
     if (!menu)
         return 0;
     menu->isSystem = true;
-    for (const SystemItem& item : child ? std::span(kChildItems) : std::span(kTopLevelItems)) {
+    for (const SystemItem& item : systemItemsFor(kind)) {
         if (item.text)
             AppendMenu(handle, MF_STRING, item.command, item.text);
         else
@@ -103,8 +129,7 @@ HMENU WINAPI GetSystemMenu(HWND hwnd, BOOL revert)
         return current;
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
         return 0;
-    bool child = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0;
-    HMENU made = makeSystemMenu(child);
+    HMENU made = makeSystemMenu(systemMenuKindOf(hwnd));
     if (made) {
         SetProp(hwnd, kSystemMenuProp, made);
         menuState().systemMenuOwners[made] = hwnd;
