@@ -8,6 +8,7 @@
 #include "win16/commdlg/file_dialog.h"
 
 #include <memory>
+#include <set>
 
 using win16::backend::Harness;
 using namespace win16::commdlg;
@@ -476,7 +477,26 @@ TEST_F(FileDialogTest, SaveAsAsksBeforeReplacing)
     EXPECT_STREQ(record.file, "D:\\models\\newone.tmf");
 }
 
-// Open lists the files of a type; Save As saves the file as one.
+// The colours the first file of the list is drawn in, besides its white.
+std::set<COLORREF> firstFileInks(const Harness& h, HWND list)
+{
+    RECT rect{};
+    SendMessage(list, LB_GETITEMRECT, 0, win16::lParamFromPointer(&rect));
+    POINT origin{rect.left, rect.top};
+    ClientToScreen(list, &origin);
+    std::set<COLORREF> inks;
+    for (int y = 0; y < rect.bottom - rect.top; ++y) {
+        for (int x = 0; x < rect.right - rect.left; ++x) {
+            COLORREF colour = h.pixel(origin.x + x, origin.y + y);
+            if (colour != RGB(255, 255, 255))
+                inks.insert(colour);
+        }
+    }
+    return inks;
+}
+
+// Open lists the files of a type; Save As saves the file as one, and shows
+// the files there only dimmed, as names to take.
 TEST_F(FileDialogTest, TheTypeLabelSaysWhatTheDialogDoes)
 {
     struct Case {
@@ -484,16 +504,19 @@ TEST_F(FileDialogTest, TheTypeLabelSaysWhatTheDialogDoes)
         BOOL(WINAPI* call)(OPENFILENAME*);
         DWORD flags;
         const char* label;
+        int fileColour;
     };
     const Case cases[] = {
-        {"Open", GetOpenFileName, kOpenFlags, "List Files of &Type:"},
-        {"Save As", GetSaveFileName, kSaveFlags, "Save File as &Type:"},
+        {"Open", GetOpenFileName, kOpenFlags, "List Files of &Type:", COLOR_WINDOWTEXT},
+        {"Save As", GetSaveFileName, kSaveFlags, "Save File as &Type:", COLOR_GRAYTEXT},
     };
     for (const Case& c : cases) {
         Record record(c.flags);
         m_dialog = 0;
         step([&c](FileDialogTest& t) {
             EXPECT_EQ(t.text(kTypeLabel), c.label) << c.name;
+            EXPECT_EQ(firstFileInks(t.h(), t.item(kFileList)), std::set<COLORREF>{GetSysColor(c.fileColour)})
+                << c.name;
             t.h().key("escape");
         });
         EXPECT_FALSE(c.call(&record.ofn)) << c.name;

@@ -7,7 +7,7 @@
 // The folder shown is the dialog's own until OK: browsing never changes the
 // process's current directory. Gaps: FIXME: no folder and drive icons (the
 // list box has no owner-draw yet, so the tree is indented with spaces); no
-// Help button for OFN_SHOWHELP; the Save As file list is not greyed.
+// Help button for OFN_SHOWHELP.
 #include "win16/commdlg/file_dialog.h"
 
 #include "win16.h"
@@ -226,9 +226,24 @@ BOOL FileDialog::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         onCommand(static_cast<int>(wParam), HIWORD(lParam));
         return TRUE;
+    case WM_CTLCOLOR:
+        if (hook && hook(m_dialog, message, wParam, lParam))
+            return TRUE;
+        return dimmedFileList(wParam, lParam);
     default:
         return hook ? static_cast<BOOL>(hook(m_dialog, message, wParam, lParam)) : FALSE;
     }
+}
+
+// Save As shows the existing files dimmed: names to take, not to open. The
+// result is the brush for WM_CTLCOLOR, or 0 to leave the colours alone.
+BOOL FileDialog::dimmedFileList(WPARAM dc, LPARAM lParam) const
+{
+    if (m_request.mode != Mode::Save || static_cast<HWND>(LOWORD(lParam)) != item(kFileList))
+        return FALSE;
+    LRESULT brush = DefWindowProc(m_dialog, WM_CTLCOLOR, dc, lParam);
+    SetTextColor(static_cast<HDC>(dc), GetSysColor(COLOR_GRAYTEXT));
+    return static_cast<BOOL>(brush);
 }
 
 // ---- filling the lists ------------------------------------------------------------

@@ -39,6 +39,7 @@ public:
     BOOL handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    BOOL dimmedFileList(WPARAM dc, LPARAM lParam) const;
     bool createFrame(HWND owner);
     void createControls();
     HWND item(int id) const;
