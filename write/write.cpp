@@ -78,6 +78,8 @@ static void createEdit(HWND hwnd)
             | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
         0, 0, 0, 0, hwnd, (HMENU)EDIT_ID, WriteState.hInstance, NULL);
     SendMessage(WriteState.hwndEdit, EM_LIMITTEXT, DOCUMENT_LIMIT, 0);
+    // The document lines up its tables with spaces.
+    SendMessage(WriteState.hwndEdit, WM_SETFONT, GetStockObject(SYSTEM_FIXED_FONT), 0);
 }
 
 LRESULT CALLBACK WRITEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -87,6 +87,28 @@ TEST_F(WriteTest, ShowsTheDocumentReadOnlyUnderItsName)
     EXPECT_FALSE(IsWindow(WriteState.hwndMain)) << "Escape closes the viewer";
 }
 
+// The document lines its columns up with spaces (the keys table), so the
+// viewer shows it in a fixed-pitch font.
+TEST_F(WriteTest, TheDocumentIsShownInAFixedPitchFont)
+{
+    std::ofstream(m_root / "DOC.WRI") << "Ctrl+N        New\r\nCtrl+Shift+S  Save As\r\n";
+    h().step([](Harness& h) {
+        HFONT font = (HFONT)SendMessage(WriteState.hwndEdit, WM_GETFONT, 0, 0);
+        ASSERT_NE(font, 0) << "the edit has a font of its own";
+        HDC dc = GetDC(WriteState.hwndEdit);
+        HGDIOBJ old = SelectObject(dc, font);
+        DWORD narrow = GetTextExtent(dc, "iiiiiiii", 8);
+        DWORD wide = GetTextExtent(dc, "WWWWWWWW", 8);
+        SelectObject(dc, old);
+        ReleaseDC(WriteState.hwndEdit, dc);
+        EXPECT_EQ(LOWORD(narrow), LOWORD(wide)) << "every character as wide as another";
+        h.key("escape");
+    });
+    h().onIdleExhausted = nullptr;
+    EXPECT_EQ(run("C:\\DOC.WRI"), 0);
+    EXPECT_EQ(h().stepsLeft(), 0u);
+}
+
 TEST_F(WriteTest, FileExitCloses)
 {
     std::ofstream(m_root / "DOC.WRI") << "text";
