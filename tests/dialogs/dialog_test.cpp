@@ -437,6 +437,47 @@ TEST_F(DialogTest, ScrollBarArrowsScrollAMultiLineField)
     EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
 }
 
+// Page Down and Page Up turn the field a page, the caret keeping its row.
+int pageLines = 0;
+
+TEST_F(DialogTest, PageKeysTurnAMultiLineFieldAPage)
+{
+    Harness h(640, 480);
+    h.step([](Harness& h) {
+        std::string text;
+        for (int i = 0; i < 40; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        SetDlgItemText(session.dialog, 701, text.c_str());
+        SetFocus(GetDlgItem(session.dialog, 701));
+        h.key("ctrl+end");
+    });
+    h.step([](Harness& h) {
+        // With the last line at the bottom, the lines below the first
+        // visible one are a page.
+        HWND edit = GetDlgItem(session.dialog, 701);
+        pageLines = static_cast<int>(SendMessage(edit, EM_GETLINECOUNT, 0, 0)
+                                     - SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+        ASSERT_GT(pageLines, 1);
+        h.key("ctrl+home down pagedown");
+    });
+    struct Expect {
+        int pages; // the first visible line, in pages
+        const char* next;
+    };
+    static const Expect expects[] = {{1, "pagedown"}, {2, "pageup"}, {1, "pageup"}, {0, "escape"}};
+    for (const Expect& e : expects) {
+        h.step([&e](Harness& h) {
+            HWND edit = GetDlgItem(session.dialog, 701);
+            long first = SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+            long caret = SendMessage(edit, EM_LINEFROMCHAR, 0xFFFF, 0);
+            EXPECT_EQ(first, e.pages * pageLines) << "page " << e.pages << " of " << pageLines << " lines";
+            EXPECT_EQ(caret - first, 1) << "page " << e.pages << ": the caret stays on the second row";
+            h.key(e.next);
+        });
+    }
+    EXPECT_EQ(runDialog(DLG_TEXT), IDCANCEL);
+}
+
 TEST_F(DialogTest, CloseBoxAnswersAsCancel)
 {
     Harness h(640, 480);

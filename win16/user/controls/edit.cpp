@@ -430,6 +430,17 @@ bool keyHeld(int key)
     return GetKeyState(key) < 0;
 }
 
+// Page Up and Page Down move the view with the caret, a page at a time,
+// so the caret keeps its row; the view never starts past the last page.
+void turnPage(HWND edit, EditRecord& record, int lines)
+{
+    if (!isMulti(edit))
+        return;
+    long last = static_cast<long>(record.buffer.lines().size()) - visibleLines(edit, record);
+    long first = static_cast<long>(record.firstLine) + lines;
+    record.firstLine = static_cast<size_t>(std::clamp(first, 0L, std::max(0L, last)));
+}
+
 void moveCaret(HWND edit, WPARAM key)
 {
     EditRecord& record = recordFor(edit);
@@ -457,9 +468,11 @@ void moveCaret(HWND edit, WPARAM key)
         control ? buffer.moveTextEnd(extend) : buffer.moveEnd(extend);
         break;
     case VK_PRIOR:
+        turnPage(edit, record, -page);
         buffer.moveLines(-page, extend);
         break;
     case VK_NEXT:
+        turnPage(edit, record, page);
         buffer.moveLines(page, extend);
         break;
     default:
