@@ -343,6 +343,21 @@ SDL_Window* createWindow(const SdlSettings& settings, int scale)
         SDL_WINDOWPOS_CENTERED, settings.width * scale, settings.height * scale, SDL_WINDOW_SHOWN);
 }
 
+// SDL falls back to its window-less drivers when no display can be reached;
+// a window nobody sees is no window, unless the video-driver hint (or
+// SDL_VIDEODRIVER) asked for one.
+bool hasRealDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return false;
+    std::string name(driver);
+    if (name != "offscreen" && name != "dummy" && name != "evdev")
+        return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && SDL_strcasecmp(asked, driver) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<Backend> openSdlBackend(const SdlSettings& settings, std::string& error)
@@ -358,6 +373,10 @@ std::unique_ptr<Backend> openSdlBackend(const SdlSettings& settings, std::string
         return nullptr;
     }
     auto session = std::make_unique<SdlSession>();
+    if (!hasRealDisplay()) {
+        error = "no display: no X11 or Wayland display could be reached";
+        return nullptr;
+    }
     SdlSettings chosen = settings;
     if (chosen.scale <= 0)
         chosen.scale = autoScale(chosen.width, chosen.height);
