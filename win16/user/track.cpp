@@ -1,11 +1,14 @@
 // Mouse tracking of the frame: moving a window by its caption (or its icon)
 // and sizing it by the thick frame, live, in a nested loop until the button
 // is released (Escape puts the window back), and pressing the minimize and
-// maximize boxes. Without a button held, SC_MOVE moves the window with the
+// maximize boxes. A click on an icon (released before the pointer left a
+// small square) opens its system menu instead; a second press on the icon
+// that closes that menu in time is the double click that restores it. Without a button held, SC_MOVE moves the window with the
 // arrow keys until Enter (Escape puts it back). FIXME: no keyboard sizing.
 #include "win16/user/user_state.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace win16::user {
 
@@ -78,6 +81,52 @@ void keyboardMove(HWND hwnd)
     });
 }
 
+bool leftClickSquare(POINT start, POINT now)
+{
+    return std::abs(now.x - start.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2
+        || std::abs(now.y - start.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+// The menu loop captures the mouse, so the second press of a double click
+// reaches it as a plain press; the click record still tells it apart.
+bool secondPressOnIcon(HWND hwnd, const ClickRecord& first)
+{
+    const ClickRecord& last = state().lastClick;
+    bool newPress = last.message != first.message || last.time != first.time;
+    return last.hwnd == hwnd && newPress && last.time - first.time <= GetDoubleClickTime()
+        && !leftClickSquare(first.pt, last.pt);
+}
+
+void iconClicked(HWND hwnd)
+{
+    ClickRecord first = state().lastClick;
+    sendTo(hwnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    if (IsWindow(hwnd) && IsIconic(hwnd) && secondPressOnIcon(hwnd, first))
+        sendTo(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
+// Moves an icon once the pointer leaves the click square; a release inside
+// it is a click.
+void trackIcon(HWND hwnd, POINT start)
+{
+    RECT startRect = windowRecord(hwnd)->rect;
+    bool dragging = false, clicked = false;
+    trackMouse(hwnd, [&](const MSG& msg) {
+        if (msg.message == WM_KEYDOWN) {
+            moveTo(hwnd, startRect, SWP_NOSIZE);
+            return true;
+        }
+        dragging = dragging || leftClickSquare(start, msg.pt);
+        if (dragging)
+            moveTo(hwnd, draggedRect(startRect, HTCAPTION, msg.pt.x - start.x, msg.pt.y - start.y),
+                   SWP_NOSIZE);
+        clicked = !dragging && msg.message == WM_LBUTTONUP;
+        return msg.message == WM_LBUTTONUP;
+    });
+    if (clicked && IsWindow(hwnd))
+        iconClicked(hwnd);
+}
+
 } // namespace
 
 void trackFrame(HWND hwnd, WPARAM command, LPARAM lParam)
@@ -93,8 +142,12 @@ void trackFrame(HWND hwnd, WPARAM command, LPARAM lParam)
     }
     if (!move && (!(w->style & WS_THICKFRAME) || (w->style & (WS_MAXIMIZE | WS_MINIMIZE))))
         return;
-    int hit = move ? HTCAPTION : int(command & 0x000F) + HTLEFT - 1;
     POINT start {SHORT(LOWORD(lParam)), SHORT(HIWORD(lParam))};
+    if (w->style & WS_MINIMIZE) {
+        trackIcon(hwnd, start);
+        return;
+    }
+    int hit = move ? HTCAPTION : int(command & 0x000F) + HTLEFT - 1;
     RECT startRect = w->rect;
     trackMouse(hwnd, [&](const MSG& msg) {
         if (msg.message == WM_KEYDOWN) {
