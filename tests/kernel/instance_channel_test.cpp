@@ -3,6 +3,7 @@
 #include "kernel_fixture.h"
 #include "win16/kernel/instance_channel.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,42 @@ TEST_F(InstanceChannelTest, WithdrawnClassIsNoLongerFound)
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     close(report[0]);
+}
+
+TEST_F(InstanceChannelTest, APeerHoldingOtherClassesIsNotAsked)
+{
+    // The child announces "Viewer" and then never polls, as a program busy
+    // elsewhere: a question about "Tilewright" must not be put to it (it would
+    // wait for an answer that does not come).
+    int report[2];
+    int go[2];
+    ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        close(go[1]);
+        win16::Context::instance().reset();
+        win16::kernel::announceClass("Viewer");
+        (void)!write(report[1], "ready\n", 6);
+        char c = 0;
+        (void)!read(go[0], &c, 1);
+        pollfd pending{win16::kernel::instanceChannelDescriptor(), POLLIN, 0};
+        std::string answer = ::poll(&pending, 1, 0) > 0 ? "asked\n" : "not asked\n";
+        (void)!write(report[1], answer.data(), answer.size());
+        _exit(0);
+    }
+    close(report[1]);
+    close(go[0]);
+    ASSERT_EQ(readLine(report[0]), "ready");
+    EXPECT_FALSE(win16::kernel::remoteClassExists("Tilewright"));
+    EXPECT_FALSE(win16::kernel::raiseRemote("Tilewright"));
+    (void)!write(go[1], "x", 1);
+    EXPECT_EQ(readLine(report[0]), "not asked");
+    waitpid(child, nullptr, 0);
+    close(report[0]);
+    close(go[1]);
 }
 
 } // namespace

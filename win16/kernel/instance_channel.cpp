@@ -1,5 +1,10 @@
 // The per-user instance channel over Unix sockets.
 //
+// Each process listens on "<pid>.sock" and, for every class it announces,
+// leaves a marker "<pid>.<hash of the class name>.class" beside it, so that a
+// question is put only to processes that may hold the class: a process that
+// holds other classes only (the help viewer, say) is never waited for.
+//
 // Known gaps: a process busy in a long operation (not polling) answers
 // nothing for that time, so a second launch then starts a second copy.
 #include "instance_channel.h"
@@ -17,7 +22,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -97,6 +105,42 @@ bool isPeerSocket(const std::string& folder, const std::string& name)
     return true;
 }
 
+// Names compare without regard to case, so the hash does too (FNV-1a).
+std::string classKey(const std::string& className)
+{
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : className) {
+        hash ^= static_cast<unsigned char>(std::tolower(c));
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string markerPath(const std::string& folder, long pid, const std::string& className)
+{
+    return folder + "/" + std::to_string(pid) + "." + classKey(className) + ".class";
+}
+
+// The pid of a "<pid>.sock" name.
+long socketPid(const std::string& name)
+{
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str(), &end, 10);
+    return std::string_view(end) == ".sock" ? pid : 0;
+}
+
+// A marker of a process that ended goes, as its socket does.
+void removeIfStaleMarker(const std::string& folder, const std::string& name)
+{
+    if (!name.ends_with(".class"))
+        return;
+    long pid = std::strtol(name.c_str(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        ::unlink((folder + "/" + name).c_str());
+}
+
 bool validClassName(const char* className)
 {
     return className && *className && std::strlen(className) < kLongestLine - 10
@@ -124,8 +168,11 @@ InstanceChannel::~InstanceChannel()
         return;
     ::close(m_listener);
     // A forked child holds a copy of this object: only the owner removes the socket.
-    if (m_socketPath == m_folder + "/" + std::to_string(::getpid()) + ".sock")
-        ::unlink(m_socketPath.c_str());
+    if (m_socketPath != m_folder + "/" + std::to_string(::getpid()) + ".sock")
+        return;
+    ::unlink(m_socketPath.c_str());
+    for (const auto& name : m_classes)
+        ::unlink(markerPath(m_folder, ::getpid(), name).c_str());
 }
 
 bool InstanceChannel::startListening()
@@ -159,12 +206,20 @@ void InstanceChannel::announce(const std::string& className)
 {
     if (!holds(className))
         m_classes.push_back(className);
-    startListening();
+    if (!startListening())
+        return;
+    int marker = ::open(markerPath(m_folder, ::getpid(), className).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (marker >= 0)
+        ::close(marker);
 }
 
 void InstanceChannel::withdraw(const std::string& className)
 {
+    if (!holds(className))
+        return;
     std::erase_if(m_classes, [&](const std::string& name) { return lstrcmpi(name.c_str(), className.c_str()) == 0; });
+    if (m_listener >= 0)
+        ::unlink(markerPath(m_folder, ::getpid(), className).c_str());
 }
 
 void InstanceChannel::answer(int connection)
@@ -191,7 +246,8 @@ std::vector<std::string> InstanceChannel::poll()
     return std::exchange(m_raiseRequests, {});
 }
 
-bool InstanceChannel::askProcess(const std::string& socketPath, const std::string& question)
+bool InstanceChannel::askProcess(const std::string& socketPath, const std::string& question,
+                                 const std::string& className)
 {
     sockaddr_un address;
     if (!fillAddress(address, socketPath))
@@ -200,8 +256,11 @@ bool InstanceChannel::askProcess(const std::string& socketPath, const std::strin
     if (fd < 0)
         return false;
     bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (!connected && errno == ECONNREFUSED)
-        ::unlink(socketPath.c_str()); // nobody listens: left by a process that ended
+    if (!connected && errno == ECONNREFUSED) {
+        // Nobody listens: left by a process that ended, with its marker.
+        ::unlink(socketPath.c_str());
+        ::unlink(markerPath(m_folder, socketPid(socketPath.substr(m_folder.size() + 1)), className).c_str());
+    }
     bool yes = connected && sendLine(fd, question) && readLine(fd, kAnswerWaitMs) == "YES";
     ::close(fd);
     return yes;
@@ -213,11 +272,15 @@ bool InstanceChannel::ask(const char* verb, const std::string& className)
         return false;
     std::vector<std::string> peers;
     for (const auto& name : hostFolderNames(m_folder)) {
-        if (isPeerSocket(m_folder, name))
+        removeIfStaleMarker(m_folder, name);
+        if (!isPeerSocket(m_folder, name))
+            continue;
+        if (::access(markerPath(m_folder, socketPid(name), className).c_str(), F_OK) == 0)
             peers.push_back(m_folder + "/" + name);
     }
     std::string question = std::string(verb) + " " + className;
-    return std::any_of(peers.begin(), peers.end(), [&](const std::string& peer) { return askProcess(peer, question); });
+    return std::any_of(peers.begin(), peers.end(),
+        [&](const std::string& peer) { return askProcess(peer, question, className); });
 }
 
 void announceClass(const char* className)

@@ -50,7 +50,7 @@ private:
     bool startListening();
     bool holds(const std::string& className) const;
     void answer(int connection);
-    bool askProcess(const std::string& socketPath, const std::string& question);
+    bool askProcess(const std::string& socketPath, const std::string& question, const std::string& className);
 
     std::string m_folder;
     std::string m_socketPath;
