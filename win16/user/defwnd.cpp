@@ -11,11 +11,24 @@ namespace win16::user {
 
 namespace {
 
+// An icon's size follows its wrapped title; it keeps its centre and its foot
+// on the row of icons.
+void refitIcon(HWND hwnd)
+{
+    Window* w = windowRecord(hwnd);
+    SIZE size = iconSize(*w);
+    int left = (w->rect.left + w->rect.right - size.cx) / 2;
+    RECT r {SHORT(left), SHORT(w->rect.bottom - size.cy), SHORT(left + size.cx), w->rect.bottom};
+    moveTo(hwnd, r, 0);
+}
+
 LRESULT setText(HWND hwnd, LPARAM lParam)
 {
     Window* w = windowRecord(hwnd);
     const char* text = static_cast<const char*>(pointerFromLParam(lParam));
     w->text = text ? text : "";
+    if (w->style & WS_MINIMIZE)
+        refitIcon(hwnd);
     if ((w->style & WS_CAPTION) == WS_CAPTION || (w->style & WS_MINIMIZE))
         redrawFrame(hwnd);
     if (isTopLevel(*w))

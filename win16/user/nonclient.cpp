@@ -2,7 +2,7 @@
 // testing (WM_NCHITTEST) and painting (WM_NCPAINT) of thin, thick and dialog
 // frames, the caption with its system-menu box and minimize and maximize
 // boxes, the strips the menus and scroll bars draw into, and minimized
-// windows as an icon with the title below.
+// windows as an icon with the title wrapped below it.
 #include "win16/user/user_state.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFace = RGB(192, 192, 192);
 constexpr COLORREF kShadow = RGB(128, 128, 128);
+constexpr UINT kIconTitleFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
 
 bool hasCaption(const Window& w)
 {
@@ -223,22 +224,50 @@ COLORREF titleColourOn(HBRUSH background)
     return light < 128 * 10 ? kWhite : kBlack;
 }
 
+constexpr int kIconTitleGap = 2;
+constexpr int kIconTitlePad = 2;
+constexpr int kIconTitleLines = 3;
+
+// The title wrapped in a box at most one and a half icon spacings wide and
+// a few lines tall, as (0, 0, width, height) with its padding.
+RECT iconTitleBox(const Window& w)
+{
+    if (w.text.empty())
+        return RECT {};
+    int widest = GetSystemMetrics(SM_CXICONSPACING) * 3 / 2 - 2 * kIconTitlePad;
+    RECT text {0, 0, SHORT(widest), 0};
+    HDC dc = GetDC(0);
+    TEXTMETRIC tm {};
+    GetTextMetrics(dc, &tm);
+    DrawText(dc, w.text.c_str(), -1, &text, kIconTitleFormat | DT_CALCRECT);
+    ReleaseDC(0, dc);
+    int lines = std::clamp((text.bottom + tm.tmHeight - 1) / std::max<int>(tm.tmHeight, 1), 1,
+                           kIconTitleLines);
+    int width = std::min<int>(text.right, widest) + 2 * kIconTitlePad;
+    return RECT {0, 0, SHORT(width), SHORT(lines * tm.tmHeight + kIconTitlePad)};
+}
+
 void drawIconic(const Window& w, HDC dc, bool active)
 {
-    int width = w.width(), height = w.height();
-    RECT all {0, 0, SHORT(width), SHORT(height)};
+    int width = w.width();
+    RECT all {0, 0, SHORT(width), SHORT(w.height())};
     if (HBRUSH brush = parentBrush(w))
         FillRect(dc, &all, brush);
     int iconSize = GetSystemMetrics(SM_CXICON);
     HICON icon = w.cls->icon ? w.cls->icon : LoadIcon(0, IDI_APPLICATION);
     DrawIcon(dc, (width - iconSize) / 2, 0, icon);
-    RECT title {0, SHORT(GetSystemMetrics(SM_CYICON) + 2), SHORT(width), SHORT(height)};
+    if (w.text.empty())
+        return;
+    RECT title = iconTitleBox(w);
+    OffsetRect(&title, (width - title.right) / 2, GetSystemMetrics(SM_CYICON) + kIconTitleGap);
     if (active)
         fill(dc, title.left, title.top, title.right, title.bottom,
              GetSysColor(COLOR_ACTIVECAPTION));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : titleColourOn(parentBrush(w)));
-    DrawText(dc, w.text.c_str(), -1, &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    InflateRect(&title, -kIconTitlePad, 0);
+    title.top = SHORT(title.top + kIconTitlePad / 2);
+    DrawText(dc, w.text.c_str(), -1, &title, kIconTitleFormat);
 }
 
 } // namespace
@@ -435,6 +464,13 @@ RECT systemMenuBoxRect(HWND hwnd)
         return RECT {SHORT(left), 0, SHORT(left + size), SHORT(GetSystemMetrics(SM_CYICON))};
     }
     return captionParts(*w).sysBox;
+}
+
+SIZE iconSize(const Window& w)
+{
+    RECT title = iconTitleBox(w);
+    int height = GetSystemMetrics(SM_CYICON) + kIconTitleGap + title.bottom;
+    return SIZE {SHORT(std::max<int>(title.right, GetSystemMetrics(SM_CXICON))), SHORT(height)};
 }
 
 RECT captionBoxRect(HWND hwnd, int hit)

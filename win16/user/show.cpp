@@ -13,20 +13,6 @@ namespace {
 
 constexpr int kIconTitleGap = 2;
 
-int iconWidth(const Window& w)
-{
-    HDC dc = GetDC(0);
-    DWORD extent = GetTextExtent(dc, w.text.c_str(), int(w.text.size()));
-    ReleaseDC(0, dc);
-    int text = LOWORD(extent) + 4;
-    return std::clamp(text, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICONSPACING));
-}
-
-int iconHeight()
-{
-    return GetSystemMetrics(SM_CYICON) + kIconTitleGap + 16 + 2;
-}
-
 RECT parentArea(const Window& w)
 {
     RECT area {};
@@ -125,11 +111,13 @@ void placeIcon(HWND hwnd)
     Window* w = windowRecord(hwnd);
     RECT area = parentArea(*w);
     int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    int width = iconWidth(*w), height = iconHeight();
+    SIZE size = iconSize(*w);
+    int width = size.cx, height = size.cy;
     int slot = area.left;
     while (slotTaken(*w, slot, spacing) && slot + spacing < area.right)
         slot += spacing;
-    int x = slot + (spacing - width) / 2;
+    // A title wider than the slot may overlap the neighbours, not the edge.
+    int x = std::max<int>(slot + (spacing - width) / 2, area.left);
     int y = area.bottom - height - kIconTitleGap;
     moveTo(hwnd, RECT {SHORT(x), SHORT(y), SHORT(x + width), SHORT(y + height)},
            SWP_FRAMECHANGED);

@@ -197,6 +197,8 @@ RECT defaultClientRect(const Window& window);
 void defaultNcCalcSize(HWND hwnd, RECT* rect);
 RECT captionBoxRect(HWND hwnd, int hit);
 void placeIcon(HWND hwnd);
+// A minimized window's size: its icon over its wrapped title.
+SIZE iconSize(const Window& window);
 
 // messages and input
 bool pullBackendEvent(int timeoutMs);
