@@ -2,6 +2,9 @@
 // the owner disabled meanwhile, and boxes without an owner.
 #include "dialog_fixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace dialogs_test {
 namespace {
 
@@ -160,25 +163,72 @@ TEST_F(MessageBoxTest, LongTextIsWrappedToFitTheScreen)
               IDOK);
 }
 
-TEST_F(MessageBoxTest, StopIconIsRedWithAWhiteCross)
+// The red pixels' bounding box in the box's left part, where the icon sits.
+RECT redBounds(HDC dc, const RECT& client)
+{
+    RECT r {SHORT(client.right), SHORT(client.bottom), 0, 0};
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            if (GetPixel(dc, x, y) != RGB(255, 0, 0))
+                continue;
+            r.left = SHORT(std::min<int>(r.left, x));
+            r.top = SHORT(std::min<int>(r.top, y));
+            r.right = SHORT(std::max<int>(r.right, x + 1));
+            r.bottom = SHORT(std::max<int>(r.bottom, y + 1));
+        }
+    }
+    return r;
+}
+
+// The widths of the runs of columns holding white pixels inside `r`.
+std::vector<int> whiteColumnRuns(HDC dc, const RECT& r)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = r.left; x <= r.right; ++x) {
+        bool white = false;
+        for (int y = r.top; y < r.bottom && x < r.right; ++y)
+            white = white || GetPixel(dc, x, y) == RGB(255, 255, 255);
+        if (white) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+TEST_F(MessageBoxTest, StopIconIsARedOctagonLetteredStop)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
         RECT client;
         GetClientRect(activeBox(), &client);
         HDC dc = GetDC(activeBox());
-        // The disc's centre lies on the cross; a point off both diagonals is red.
-        int found = 0;
-        for (int y = 0; y < client.bottom && !found; ++y) {
-            for (int x = 0; x < 80; ++x) {
-                if (GetPixel(dc, x, y) == RGB(255, 0, 0)) {
-                    found = 1;
-                    break;
-                }
-            }
+        RECT red = redBounds(dc, client);
+        ASSERT_LT(red.left, red.right) << "no red pixel of the stop icon";
+        int width = red.right - red.left, height = red.bottom - red.top;
+        EXPECT_NEAR(width, 28, 1);
+        EXPECT_NEAR(height, 28, 1);
+        // Straight sides: the red reaches both edges on the middle third of
+        // the rows, and the black outline lies just outside it.
+        for (int y = red.top + height / 3; y < red.bottom - height / 3; ++y) {
+            EXPECT_EQ(GetPixel(dc, red.left, y), RGB(255, 0, 0)) << "row " << y;
+            EXPECT_EQ(GetPixel(dc, red.right - 1, y), RGB(255, 0, 0)) << "row " << y;
+            EXPECT_EQ(GetPixel(dc, red.left - 1, y), RGB(0, 0, 0)) << "row " << y;
+            EXPECT_EQ(GetPixel(dc, red.right, y), RGB(0, 0, 0)) << "row " << y;
         }
+        // Cut corners.
+        EXPECT_NE(GetPixel(dc, red.left + 2, red.top + 2), RGB(255, 0, 0));
+        EXPECT_NE(GetPixel(dc, red.right - 3, red.bottom - 3), RGB(255, 0, 0));
+        // Four white letters side by side, each five pixels wide, on the
+        // rows where the octagon is full width.
+        RECT band = red;
+        InflateRect(&band, 0, -height / 3);
+        std::vector<int> runs = whiteColumnRuns(dc, band);
+        EXPECT_EQ(runs, (std::vector<int> {5, 5, 5, 5}));
         ReleaseDC(activeBox(), dc);
-        EXPECT_TRUE(found) << "no red pixel of the stop icon";
         h.key("enter");
     });
     EXPECT_EQ(MessageBox(0, "Error writing model file", "Quillmark Tilewright", MB_ICONSTOP), IDOK);

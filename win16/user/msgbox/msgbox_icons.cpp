@@ -1,6 +1,8 @@
-// Message box icons drawn with pens, brushes, ellipses and text.
+// Message box icons drawn with pens, brushes, ellipses, filled spans and text.
 #include "win16/user/msgbox/msgbox_icons.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace win16::msgbox {
@@ -35,16 +37,59 @@ void glyph(HDC dc, int x, int y, const char* text, COLORREF colour, int dy)
     SelectObject(dc, oldFont);
 }
 
-void stopIcon(HDC dc, int x, int y)
+void fillSpan(HDC dc, int left, int right, int y, HBRUSH brush)
 {
-    disc(dc, x, y, RGB(255, 0, 0), RGB(0, 0, 0));
-    // the white X, three pixels thick
-    for (int i = 9; i <= 22; ++i) {
-        for (int t = -1; t <= 1; ++t) {
-            SetPixel(dc, x + i + t, y + i, RGB(255, 255, 255));
-            SetPixel(dc, x + kSize - 1 - i + t, y + i, RGB(255, 255, 255));
+    RECT span {SHORT(left), SHORT(y), SHORT(right), SHORT(y + 1)};
+    if (span.right > span.left)
+        FillRect(dc, &span, brush);
+}
+
+// A stop sign: an octagon with 9-pixel corners cut off, outlined in black.
+void octagon(HDC dc, int x, int y)
+{
+    constexpr int kSide = kSize - 2, kCut = 9;
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    for (int row = 0; row < kSide; ++row) {
+        int inset = std::max({0, kCut - row, row - (kSide - 1 - kCut)});
+        int left = x + 1 + inset, right = x + 1 + kSide - inset;
+        fillSpan(dc, left, right, y + 1 + row, black);
+        if (row > 0 && row < kSide - 1)
+            fillSpan(dc, left + 1, right - 1, y + 1 + row, red);
+    }
+    DeleteObject(red);
+}
+
+// "STOP" in 5 x 7 pixel letters, one row of each letter a string.
+constexpr int kLetterWidth = 5, kLetterHeight = 7;
+constexpr std::array<std::array<const char*, kLetterHeight>, 4> kStop {{
+    {".####", "#....", "#....", ".###.", "....#", "....#", "####."},
+    {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."},
+    {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
+    {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."},
+}};
+
+void lettering(HDC dc, int x, int y)
+{
+    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    int width = int(kStop.size()) * (kLetterWidth + 1) - 1;
+    int left = x + (kSize - width) / 2, top = y + (kSize - kLetterHeight) / 2;
+    for (size_t letter = 0; letter < kStop.size(); ++letter) {
+        int letterLeft = left + int(letter) * (kLetterWidth + 1);
+        for (int row = 0; row < kLetterHeight; ++row) {
+            const char* bits = kStop[letter][size_t(row)];
+            for (int col = 0; col < kLetterWidth; ++col) {
+                if (bits[col] == '#')
+                    fillSpan(dc, letterLeft + col, letterLeft + col + 1, top + row, white);
+            }
         }
     }
+}
+
+void stopIcon(HDC dc, int x, int y)
+{
+    octagon(dc, x, y);
+    lettering(dc, x, y);
 }
 
 // A white bubble with a black outline and a tail at its lower left.

@@ -1,4 +1,5 @@
-// The message box icons, drawn with GDI: a red disc with a white X (stop),
+// The message box icons, drawn with GDI: a red octagon outlined in black
+// with "STOP" in white pixel letters (stop),
 // a white speech bubble with a question mark (question), a yellow triangle
 // with an exclamation mark (exclamation) and a blue disc with an "i"
 // (information). Each fills a 32 x 32 square.
