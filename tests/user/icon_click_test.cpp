@@ -90,6 +90,27 @@ TEST_P(IconClick, ClickOpensTheSystemMenu)
     EXPECT_EQ(r.top, m_start.top);
 }
 
+TEST_P(IconClick, TheMenuDropsUnderTheIcon)
+{
+    inject(EventType::MouseDown, m_x, m_y);
+    inject(EventType::MouseUp, m_x, m_y);
+    POINT under {SHORT(m_x - GetSystemMetrics(SM_CXICON) / 2 + 4),
+                 SHORT(m_start.top + GetSystemMetrics(SM_CYICON) + 4)};
+    HWND found = 0;
+    m_backend->setIdleHandler([&] {
+        if (found)
+            return false;
+        found = WindowFromPoint(under);
+        injectEscapes();
+        return true;
+    });
+    pump();
+    ASSERT_NE(found, 0);
+    EXPECT_NE(found, m_icon) << "no menu under the icon";
+    EXPECT_NE(found, GetParent(m_icon));
+    EXPECT_NE(found, GetDesktopWindow());
+}
+
 TEST_P(IconClick, ShakeWithinTheClickSquareIsStillAClick)
 {
     inject(EventType::MouseDown, m_x, m_y);
