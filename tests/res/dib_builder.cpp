@@ -49,33 +49,33 @@ void appendRows(std::vector<uint8_t>& out, const std::vector<uint32_t>& values, 
     }
 }
 
-std::vector<uint8_t> header(const DibSpec& spec, int storedHeight)
+std::vector<uint8_t> header(const DibShape& shape, int storedHeight)
 {
     std::vector<uint8_t> out;
-    if (spec.coreHeader) {
+    if (shape.coreHeader) {
         put32(out, 12);
-        put16(out, spec.width);
+        put16(out, shape.width);
         put16(out, storedHeight);
         put16(out, 1);
-        put16(out, spec.bits);
+        put16(out, shape.bits);
     } else {
         put32(out, 40);
-        put32(out, spec.width);
-        put32(out, static_cast<uint32_t>(spec.topDown ? -storedHeight : storedHeight));
+        put32(out, shape.width);
+        put32(out, static_cast<uint32_t>(shape.topDown ? -storedHeight : storedHeight));
         put16(out, 1);
-        put16(out, spec.bits);
+        put16(out, shape.bits);
         put32(out, 0);                // BI_RGB
         put32(out, 0);
         put32(out, 0);
         put32(out, 0);
-        put32(out, spec.colorsUsed);
+        put32(out, shape.colorsUsed);
         put32(out, 0);
     }
-    for (uint32_t colour : spec.palette) {
+    for (uint32_t colour : shape.palette) {
         out.push_back(static_cast<uint8_t>(colour));
         out.push_back(static_cast<uint8_t>(colour >> 8));
         out.push_back(static_cast<uint8_t>(colour >> 16));
-        if (!spec.coreHeader)
+        if (!shape.coreHeader)
             out.push_back(0);
     }
     return out;
@@ -83,18 +83,18 @@ std::vector<uint8_t> header(const DibSpec& spec, int storedHeight)
 
 } // namespace
 
-std::vector<uint8_t> packedDib(const DibSpec& spec)
+std::vector<uint8_t> packedDib(const DibShape& shape)
 {
-    auto out = header(spec, spec.height);
-    appendRows(out, spec.values, spec.width, spec.height, spec.bits, spec.topDown);
+    auto out = header(shape, shape.height);
+    appendRows(out, shape.values, shape.width, shape.height, shape.bits, shape.topDown);
     return out;
 }
 
-std::vector<uint8_t> bmpFile(const DibSpec& spec)
+std::vector<uint8_t> bmpFile(const DibShape& shape)
 {
-    auto dib = packedDib(spec);
-    size_t headerBytes = spec.coreHeader ? 12 : 40;
-    size_t paletteBytes = spec.palette.size() * (spec.coreHeader ? 3 : 4);
+    auto dib = packedDib(shape);
+    size_t headerBytes = shape.coreHeader ? 12 : 40;
+    size_t paletteBytes = shape.palette.size() * (shape.coreHeader ? 3 : 4);
     std::vector<uint8_t> out = {'B', 'M'};
     put32(out, static_cast<uint32_t>(14 + dib.size()));
     put32(out, 0);
@@ -103,12 +103,12 @@ std::vector<uint8_t> bmpFile(const DibSpec& spec)
     return out;
 }
 
-std::vector<uint8_t> iconImage(const DibSpec& spec, const std::vector<uint8_t>& mask)
+std::vector<uint8_t> iconImage(const DibShape& shape, const std::vector<uint8_t>& mask)
 {
-    auto out = header(spec, spec.height * 2);
-    appendRows(out, spec.values, spec.width, spec.height, spec.bits, spec.topDown);
+    auto out = header(shape, shape.height * 2);
+    appendRows(out, shape.values, shape.width, shape.height, shape.bits, shape.topDown);
     std::vector<uint32_t> maskValues(mask.begin(), mask.end());
-    appendRows(out, maskValues, spec.width, spec.height, 1, spec.topDown);
+    appendRows(out, maskValues, shape.width, shape.height, 1, shape.topDown);
     return out;
 }
 

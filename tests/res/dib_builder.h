@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-struct DibSpec {
+struct DibShape {
     int width = 0;
     int height = 0;
     int bits = 0;                     // 1, 4, 8 or 24
@@ -17,11 +17,11 @@ struct DibSpec {
     uint32_t colorsUsed = 0;          // biClrUsed as written
 };
 
-std::vector<uint8_t> packedDib(const DibSpec& spec);
-std::vector<uint8_t> bmpFile(const DibSpec& spec);
+std::vector<uint8_t> packedDib(const DibShape& shape);
+std::vector<uint8_t> bmpFile(const DibShape& shape);
 // An icon image: the header counts twice the height, and the 1-bit AND
 // mask (top-down 0/1 values) follows the colour rows.
-std::vector<uint8_t> iconImage(const DibSpec& spec, const std::vector<uint8_t>& mask);
+std::vector<uint8_t> iconImage(const DibShape& shape, const std::vector<uint8_t>& mask);
 
 struct IconEntry {
     std::vector<uint8_t> image;

@@ -36,40 +36,40 @@ void PrintTo(const DibCase& c, std::ostream* out)
     *out << c.label;
 }
 
-DibSpec makeSpec(const DibCase& c, std::mt19937& random)
+DibShape makeSpec(const DibCase& c, std::mt19937& random)
 {
-    DibSpec spec;
-    spec.width = c.width;
-    spec.height = c.height;
-    spec.bits = c.bits;
-    spec.topDown = c.topDown;
-    spec.coreHeader = c.coreHeader;
+    DibShape shape;
+    shape.width = c.width;
+    shape.height = c.height;
+    shape.bits = c.bits;
+    shape.topDown = c.topDown;
+    shape.coreHeader = c.coreHeader;
     int colours = c.bits == 24 ? 0 : (c.paletteSize ? c.paletteSize : 1 << c.bits);
-    spec.colorsUsed = static_cast<uint32_t>(c.paletteSize);
+    shape.colorsUsed = static_cast<uint32_t>(c.paletteSize);
     for (int i = 0; i < colours; ++i)
-        spec.palette.push_back(random() & 0xFFFFFF);
+        shape.palette.push_back(random() & 0xFFFFFF);
     for (int i = 0; i < c.width * c.height; ++i)
-        spec.values.push_back(c.bits == 24 ? random() & 0xFFFFFF : random() % colours);
-    return spec;
+        shape.values.push_back(c.bits == 24 ? random() & 0xFFFFFF : random() % colours);
+    return shape;
 }
 
 class DibDecoding : public ::testing::TestWithParam<DibCase> {};
 
-void expectMatches(const win16::res::Dib& dib, const DibSpec& spec)
+void expectMatches(const win16::res::Dib& dib, const DibShape& shape)
 {
-    ASSERT_EQ(dib.width, spec.width);
-    ASSERT_EQ(dib.height, spec.height);
-    ASSERT_EQ(dib.bitsPerPixel, spec.bits);
-    EXPECT_EQ(dib.palette, spec.palette);
-    ASSERT_EQ(dib.pixels.size(), spec.values.size());
-    for (size_t i = 0; i < spec.values.size(); ++i) {
-        uint32_t expected = spec.bits == 24 ? spec.values[i] : spec.palette[spec.values[i]];
-        EXPECT_EQ(dib.pixels[i], expected) << "pixel " << i % spec.width << "," << i / spec.width;
-        if (spec.bits != 24) {
-            EXPECT_EQ(dib.indices[i], spec.values[i]) << "index at " << i % spec.width << "," << i / spec.width;
+    ASSERT_EQ(dib.width, shape.width);
+    ASSERT_EQ(dib.height, shape.height);
+    ASSERT_EQ(dib.bitsPerPixel, shape.bits);
+    EXPECT_EQ(dib.palette, shape.palette);
+    ASSERT_EQ(dib.pixels.size(), shape.values.size());
+    for (size_t i = 0; i < shape.values.size(); ++i) {
+        uint32_t expected = shape.bits == 24 ? shape.values[i] : shape.palette[shape.values[i]];
+        EXPECT_EQ(dib.pixels[i], expected) << "pixel " << i % shape.width << "," << i / shape.width;
+        if (shape.bits != 24) {
+            EXPECT_EQ(dib.indices[i], shape.values[i]) << "index at " << i % shape.width << "," << i / shape.width;
         }
     }
-    if (spec.bits == 24) {
+    if (shape.bits == 24) {
         EXPECT_TRUE(dib.indices.empty());
     }
 }
@@ -77,19 +77,19 @@ void expectMatches(const win16::res::Dib& dib, const DibSpec& spec)
 TEST_P(DibDecoding, PackedDibGivesTopDownPixels)
 {
     std::mt19937 random(1234);
-    DibSpec spec = makeSpec(GetParam(), random);
-    auto dib = win16::res::decodeDib(packedDib(spec));
+    DibShape shape = makeSpec(GetParam(), random);
+    auto dib = win16::res::decodeDib(packedDib(shape));
     ASSERT_TRUE(dib.has_value());
-    expectMatches(*dib, spec);
+    expectMatches(*dib, shape);
 }
 
 TEST_P(DibDecoding, BmpFileDecodesTheSame)
 {
     std::mt19937 random(99);
-    DibSpec spec = makeSpec(GetParam(), random);
-    auto dib = win16::res::decodeDib(bmpFile(spec));
+    DibShape shape = makeSpec(GetParam(), random);
+    auto dib = win16::res::decodeDib(bmpFile(shape));
     ASSERT_TRUE(dib.has_value());
-    expectMatches(*dib, spec);
+    expectMatches(*dib, shape);
 }
 
 TEST_P(DibDecoding, EveryTruncationIsRefused)
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, DibDecoding, ::testing::ValuesIn(kDibCases));
 
 TEST(DibRefusal, CompressedAndOddImagesAreRefused)
 {
-    DibSpec spec{4, 1, 8, std::vector<uint32_t>(256, 0), {0, 1, 2, 3}, false, false, 0};
-    auto good = packedDib(spec);
+    DibShape shape{4, 1, 8, std::vector<uint32_t>(256, 0), {0, 1, 2, 3}, false, false, 0};
+    auto good = packedDib(shape);
     ASSERT_TRUE(win16::res::decodeDib(good).has_value());
     struct Case {
         const char* label;
@@ -128,8 +128,8 @@ TEST(DibRefusal, CompressedAndOddImagesAreRefused)
 
 TEST(DibRefusal, HugeSizesDoNotAllocate)
 {
-    DibSpec spec{1, 1, 24, {}, {0x123456}, false, false, 0};
-    auto bytes = packedDib(spec);
+    DibShape shape{1, 1, 24, {}, {0x123456}, false, false, 0};
+    auto bytes = packedDib(shape);
     bytes[4] = 0xFF;                  // width 0x7FFF00FF
     bytes[5] = 0x00;
     bytes[6] = 0xFF;

@@ -9,20 +9,20 @@
 namespace {
 
 struct Image {
-    DibSpec spec;
+    DibShape shape;
     std::vector<uint8_t> mask;
 };
 
 Image makeImage(int size, int bits, std::mt19937& random)
 {
     Image image;
-    image.spec.width = size;
-    image.spec.height = size;
-    image.spec.bits = bits;
+    image.shape.width = size;
+    image.shape.height = size;
+    image.shape.bits = bits;
     for (int i = 0; i < (1 << bits); ++i)
-        image.spec.palette.push_back(random() & 0xFFFFFF);
+        image.shape.palette.push_back(random() & 0xFFFFFF);
     for (int i = 0; i < size * size; ++i) {
-        image.spec.values.push_back(random() % (1u << bits));
+        image.shape.values.push_back(random() % (1u << bits));
         image.mask.push_back(static_cast<uint8_t>(random() % 2));
     }
     return image;
@@ -30,16 +30,16 @@ Image makeImage(int size, int bits, std::mt19937& random)
 
 IconEntry entryOf(const Image& image, int hotspotX = 0, int hotspotY = 0)
 {
-    return {iconImage(image.spec, image.mask), image.spec.width, image.spec.height, hotspotX, hotspotY};
+    return {iconImage(image.shape, image.mask), image.shape.width, image.shape.height, hotspotX, hotspotY};
 }
 
 void expectImage(const win16::res::IconImage& got, const Image& want)
 {
-    ASSERT_EQ(got.width, want.spec.width);
-    ASSERT_EQ(got.height, want.spec.height);
-    ASSERT_EQ(got.pixels.size(), want.spec.values.size());
+    ASSERT_EQ(got.width, want.shape.width);
+    ASSERT_EQ(got.height, want.shape.height);
+    ASSERT_EQ(got.pixels.size(), want.shape.values.size());
     for (size_t i = 0; i < got.pixels.size(); ++i) {
-        EXPECT_EQ(got.pixels[i], want.spec.palette[want.spec.values[i]]) << "pixel " << i;
+        EXPECT_EQ(got.pixels[i], want.shape.palette[want.shape.values[i]]) << "pixel " << i;
         EXPECT_EQ(got.mask[i], want.mask[i]) << "mask " << i;
     }
 }

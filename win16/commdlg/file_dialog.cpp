@@ -26,7 +26,7 @@ constexpr int kIndentSpaces = 3;
 constexpr int kClientWidth = 260; // dialog units
 constexpr int kClientHeight = 132;
 
-struct ControlSpec {
+struct ControlLayout {
     int id;
     const char* className;
     const char* text;
@@ -39,7 +39,7 @@ constexpr DWORD kComboStyle = CBS_DROPDOWNLIST | WS_TABSTOP | WS_GROUP;
 
 // In tab order: the labels sit just before the control their mnemonic
 // reaches.
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {kNameLabel, "STATIC", "File &Name:", SS_LEFT, 6, 6, 90, 9},
     {kNameEdit, "EDIT", "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 6, 16, 90, 12},
     {kFileList, "LISTBOX", "", kListStyle, 6, 32, 90, 68},
@@ -56,11 +56,11 @@ constexpr ControlSpec kControls[] = {
 };
 
 // Save As names the type the file is saved as; Open the files it lists.
-const char* controlText(const ControlSpec& spec, Mode mode)
+const char* controlText(const ControlLayout& layout, Mode mode)
 {
-    if (spec.id == kTypeLabel && mode == Mode::Save)
+    if (layout.id == kTypeLabel && mode == Mode::Save)
         return "Save File as &Type:";
-    return spec.text;
+    return layout.text;
 }
 
 BOOL CALLBACK FileDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -190,12 +190,12 @@ bool FileDialog::createFrame(HWND owner)
 void FileDialog::createControls()
 {
     bool hideReadOnly = (m_request.flags & OFN_HIDEREADONLY) != 0;
-    for (const ControlSpec& spec : kControls) {
-        if (spec.id == kReadOnlyBox && hideReadOnly)
+    for (const ControlLayout& layout : kControls) {
+        if (layout.id == kReadOnlyBox && hideReadOnly)
             continue;
-        HWND control = CreateWindow(spec.className, controlText(spec, m_request.mode), WS_CHILD | WS_VISIBLE | spec.style,
-                                    spec.x * m_base.x / 4, spec.y * m_base.y / 8, spec.cx * m_base.x / 4,
-                                    spec.cy * m_base.y / 8, m_dialog, static_cast<HMENU>(spec.id),
+        HWND control = CreateWindow(layout.className, controlText(layout, m_request.mode), WS_CHILD | WS_VISIBLE | layout.style,
+                                    layout.x * m_base.x / 4, layout.y * m_base.y / 8, layout.cx * m_base.x / 4,
+                                    layout.cy * m_base.y / 8, m_dialog, static_cast<HMENU>(layout.id),
                                     m_ofn.hInstance, nullptr);
         SendMessage(control, WM_SETFONT, m_font, 0);
         // Tab order and mnemonics follow the order of the children: keep it

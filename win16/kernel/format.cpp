@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPlatformLimit = 1024;
 
-struct Spec {
+struct Conversion {
     bool leftAlign = false;
     bool zeroPad = false;
     bool alternate = false;
@@ -71,42 +71,42 @@ int readNumber(LPCSTR& format)
     return value;
 }
 
-Spec readSpec(LPCSTR& format)
+Conversion readConversion(LPCSTR& format)
 {
-    Spec spec;
+    Conversion conv;
     for (;; ++format) {
         if (*format == '-')
-            spec.leftAlign = true;
+            conv.leftAlign = true;
         else if (*format == '0')
-            spec.zeroPad = true;
+            conv.zeroPad = true;
         else if (*format == '#')
-            spec.alternate = true;
+            conv.alternate = true;
         else
             break;
     }
-    spec.width = readNumber(format);
+    conv.width = readNumber(format);
     if (*format == '.') {
         ++format;
-        spec.precision = readNumber(format);
+        conv.precision = readNumber(format);
     }
     if (*format == 'l' || *format == 'L') {
-        spec.isLong = true;
+        conv.isLong = true;
         ++format;
     }
-    spec.type = *format;
+    conv.type = *format;
     if (*format)
         ++format;
-    return spec;
+    return conv;
 }
 
-void putPadded(Output& out, const Spec& spec, const std::string& prefix, const std::string& body)
+void putPadded(Output& out, const Conversion& conv, const std::string& prefix, const std::string& body)
 {
-    int padding = spec.width - static_cast<int>(prefix.size() + body.size());
-    if (spec.leftAlign) {
+    int padding = conv.width - static_cast<int>(prefix.size() + body.size());
+    if (conv.leftAlign) {
         out.put(prefix);
         out.put(body);
         out.repeat(' ', padding);
-    } else if (spec.zeroPad) {
+    } else if (conv.zeroPad) {
         out.put(prefix);
         out.repeat('0', padding);
         out.put(body);
@@ -131,57 +131,57 @@ std::string digitsOf(uint64_t value, unsigned base, bool upper, int precision)
     return text;
 }
 
-void putNumber(Output& out, Spec spec, va_list& args)
+void putNumber(Output& out, Conversion conv, va_list& args)
 {
-    bool isSigned = spec.type == 'd' || spec.type == 'i';
+    bool isSigned = conv.type == 'd' || conv.type == 'i';
     int64_t value = 0;
     if (isSigned)
-        value = spec.isLong ? static_cast<int64_t>(va_arg(args, LONG)) : va_arg(args, int);
+        value = conv.isLong ? static_cast<int64_t>(va_arg(args, LONG)) : va_arg(args, int);
     else
-        value = spec.isLong ? static_cast<int64_t>(static_cast<DWORD>(va_arg(args, LONG)))
+        value = conv.isLong ? static_cast<int64_t>(static_cast<DWORD>(va_arg(args, LONG)))
                             : va_arg(args, unsigned int);
     std::string prefix;
     if (value < 0)
         prefix = "-";
-    if (spec.alternate && (spec.type == 'x' || spec.type == 'X') && value != 0)
-        prefix = spec.type == 'x' ? "0x" : "0X";
-    if (spec.precision >= 0)
-        spec.zeroPad = false;
+    if (conv.alternate && (conv.type == 'x' || conv.type == 'X') && value != 0)
+        prefix = conv.type == 'x' ? "0x" : "0X";
+    if (conv.precision >= 0)
+        conv.zeroPad = false;
     uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-value) : static_cast<uint64_t>(value);
-    unsigned base = (spec.type == 'x' || spec.type == 'X') ? 16 : 10;
-    putPadded(out, spec, prefix, digitsOf(magnitude, base, spec.type == 'X', spec.precision));
+    unsigned base = (conv.type == 'x' || conv.type == 'X') ? 16 : 10;
+    putPadded(out, conv, prefix, digitsOf(magnitude, base, conv.type == 'X', conv.precision));
 }
 
-void putString(Output& out, const Spec& spec, LPCSTR text)
+void putString(Output& out, const Conversion& conv, LPCSTR text)
 {
     const char* from = text ? text : "(null)";
-    size_t length = spec.precision >= 0 ? strnlen(from, static_cast<size_t>(spec.precision)) : std::strlen(from);
-    Spec padding = spec;
+    size_t length = conv.precision >= 0 ? strnlen(from, static_cast<size_t>(conv.precision)) : std::strlen(from);
+    Conversion padding = conv;
     padding.zeroPad = false;
     putPadded(out, padding, {}, std::string(from, length));
 }
 
-void putField(Output& out, const Spec& spec, va_list& args)
+void putField(Output& out, const Conversion& conv, va_list& args)
 {
-    switch (spec.type) {
+    switch (conv.type) {
     case 'd':
     case 'i':
     case 'u':
     case 'x':
     case 'X':
-        putNumber(out, spec, args);
+        putNumber(out, conv, args);
         break;
     case 'c':
-        putString(out, Spec{spec.leftAlign, false, false, false, spec.width, -1, 's'},
+        putString(out, Conversion{conv.leftAlign, false, false, false, conv.width, -1, 's'},
             std::string(1, static_cast<char>(va_arg(args, int))).c_str());
         break;
     case 's':
-        putString(out, spec, va_arg(args, LPCSTR));
+        putString(out, conv, va_arg(args, LPCSTR));
         break;
     default:
         // "%%" and unknown types give the character itself.
-        if (spec.type)
-            out.put(spec.type);
+        if (conv.type)
+            out.put(conv.type);
         break;
     }
 }
@@ -199,8 +199,8 @@ int formatBounded(LPSTR buffer, int size, LPCSTR format, va_list args)
             continue;
         }
         ++at;
-        Spec spec = readSpec(at);
-        putField(out, spec, walk);
+        Conversion conv = readConversion(at);
+        putField(out, conv, walk);
     }
     va_end(walk);
     return out.finish();
