@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libpixman-1-dev libsdl2-dev libpng-dev)
 if [ "${1:-}" = "test" ]; then
-  packages+=(xvfb xdotool xauth)
+  # xfonts-75dpi and pcf2bdf: the test that the committed fonts are still what fontconv makes
+  packages+=(xvfb xdotool xauth xfonts-75dpi pcf2bdf)
 fi
 
 missing=()
