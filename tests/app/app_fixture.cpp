@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "blockbox.h"
+#include "program_sandbox.h"
 #include "win16/core/context.h"
 #include "win16/layer.h"
 #include "win16/winmain.h"
@@ -99,16 +100,7 @@ uint32_t composedPixel(uint16_t back, uint16_t front, int px, int py)
 void AppTest::SetUp()
 {
     win16::Context::instance().reset();
-    std::string pattern = (fs::temp_directory_path() / "app-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_root = pattern;
-    fs::create_directories(m_root / "PROG");
-    fs::create_directories(m_root / "windows");
-    win16::clearDrives();
-    ASSERT_TRUE(win16::setDrive('C', m_root.string()));
-    win16::setModuleFileName((m_root / "PROG" / "tilewright").string());
-    win16::setWindowsDirectory((m_root / "windows").string());
+    m_root = test_common::makeProgramSandbox("app-test");
     AppState = pristineAppState;
     memset(&Model, 0, sizeof(Model));
     boxSheetBitmap = 0;

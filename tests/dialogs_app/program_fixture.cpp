@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include "kit/kit.h"
+#include "program_sandbox.h"
 #include "win16/core/context.h"
 #include "win16/layer.h"
 #include "win16/winmain.h"
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace dialogs_app_test {
 
@@ -25,16 +25,7 @@ const KITSTATE pristineKitState = KitState;
 void ProgramTest::SetUp()
 {
     win16::Context::instance().reset();
-    std::string pattern = (fs::temp_directory_path() / "dialogs-app-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_root = pattern;
-    fs::create_directories(m_root / "PROG");
-    fs::create_directories(m_root / "windows");
-    win16::clearDrives();
-    ASSERT_TRUE(win16::setDrive('C', m_root.string()));
-    win16::setModuleFileName((m_root / "PROG" / "tilewright").string());
-    win16::setWindowsDirectory((m_root / "windows").string());
+    m_root = test_common::makeProgramSandbox("dialogs-app");
     AppState = pristineAppState;
     KitState = pristineKitState;
     std::memset(&Model, 0, sizeof(Model));
