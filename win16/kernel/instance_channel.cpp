@@ -90,15 +90,25 @@ bool sendLine(int fd, const std::string& line)
 
 // "<pid>.sock" of another process that is still alive; a socket of an ended
 // one is removed.
-bool isPeerSocket(const std::string& folder, const std::string& name)
+// The pid of a "<pid>.sock" name.
+long socketPid(const std::string& name)
 {
-    if (!name.ends_with(".sock"))
-        return false;
     char* end = nullptr;
     long pid = std::strtol(name.c_str(), &end, 10);
-    if (pid <= 0 || std::string_view(end) != ".sock" || pid == ::getpid())
+    return std::string_view(end) == ".sock" ? pid : 0;
+}
+
+bool processEnded(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool isPeerSocket(const std::string& folder, const std::string& name)
+{
+    long pid = socketPid(name);
+    if (pid <= 0 || pid == ::getpid())
         return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+    if (processEnded(pid)) {
         ::unlink((folder + "/" + name).c_str());
         return false;
     }
@@ -123,21 +133,13 @@ std::string markerPath(const std::string& folder, long pid, const std::string& c
     return folder + "/" + std::to_string(pid) + "." + classKey(className) + ".class";
 }
 
-// The pid of a "<pid>.sock" name.
-long socketPid(const std::string& name)
-{
-    char* end = nullptr;
-    long pid = std::strtol(name.c_str(), &end, 10);
-    return std::string_view(end) == ".sock" ? pid : 0;
-}
-
 // A marker of a process that ended goes, as its socket does.
 void removeIfStaleMarker(const std::string& folder, const std::string& name)
 {
     if (!name.ends_with(".class"))
         return;
     long pid = std::strtol(name.c_str(), nullptr, 10);
-    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+    if (pid > 0 && processEnded(pid))
         ::unlink((folder + "/" + name).c_str());
 }
 
