@@ -88,9 +88,7 @@ bool sendLine(int fd, const std::string& line)
     return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
-// "<pid>.sock" of another process that is still alive; a socket of an ended
-// one is removed.
-// The pid of a "<pid>.sock" name.
+// The pid of a "<pid>.sock" name (0 for any other name).
 long socketPid(const std::string& name)
 {
     char* end = nullptr;
@@ -103,6 +101,8 @@ bool processEnded(long pid)
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
+// "<pid>.sock" of another process that is still alive; a socket of an ended
+// one is removed.
 bool isPeerSocket(const std::string& folder, const std::string& name)
 {
     long pid = socketPid(name);
