@@ -2,7 +2,7 @@
 #include "program_fixture.h"
 
 #include "kit/kit.h"
-#include "program_sandbox.h"
+#include "tests/common/program_sandbox.h"
 #include "win16/core/context.h"
 #include "win16/layer.h"
 #include "win16/winmain.h"
