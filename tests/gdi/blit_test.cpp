@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -168,6 +170,175 @@ TEST_F(GdiTest, MaskThenTileKeepsWhereOneAndBlackensWhereZero)
     BitBlt(m_dc, 0, 0, 2, 1, tile.dc(), 0, 0, SRCPAINT);
     EXPECT_EQ(GetPixel(m_dc, 0, 0), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(m_dc, 1, 0), RGB(10, 20, 30));
+}
+
+// A mask blit followed by a tile, with whatever may come between them or
+// after the mask alone: each pixel must be what the two codes give in turn.
+class MaskAndTile : public GdiTest {
+protected:
+    static constexpr int kBox = 36; // wider than one packed window of 32
+    static constexpr int kSheetWidth = 90;
+
+    void SetUp() override
+    {
+        GdiTest::SetUp();
+        m_mask.emplace(kSheetWidth, kBox, 1);
+        m_tile.emplace(kSheetWidth, kBox, 32);
+        std::mt19937 random(5);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                m_before[y][x] = COLORREF(random() & 0xFFFFFF);
+                SetPixel(m_dc, x, y, m_before[y][x]);
+            }
+        for (int y = 0; y < kBox; ++y)
+            for (int x = 0; x < kSheetWidth; ++x) {
+                m_seeThrough[y][x] = random() & 1;
+                SetPixel(mask(), x, y, m_seeThrough[y][x] ? RGB(255, 255, 255) : RGB(0, 0, 0));
+                m_picture[y][x] = COLORREF(random() & 0xFFFFFF);
+                SetPixel(tile(), x, y, m_picture[y][x]);
+            }
+        SetTextColor(m_dc, kText);
+        SetBkColor(m_dc, kBack);
+    }
+
+    void TearDown() override
+    {
+        m_mask.reset();
+        m_tile.reset();
+        GdiTest::TearDown();
+    }
+
+    // Afresh, for the next case of a table.
+    void restart()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    HDC mask() const { return m_mask->dc(); }
+    HDC tile() const { return m_tile->dc(); }
+
+    // What (x, y) holds after the mask from (maskX, 0) at (at, 0), then, if
+    // given, the tile from (tileX, 0) at (tileAt, 0), both kBox wide.
+    COLORREF expected(int x, int y, int at, int maskX, int tileAt, int tileX) const
+    {
+        COLORREF c = m_before[y][x];
+        if (x >= at && x < at + kBox && y < kBox)
+            c &= m_seeThrough[y][maskX + x - at] ? kBack : kText;
+        if (tileAt >= 0 && x >= tileAt && x < tileAt + kBox && y < kBox)
+            c |= m_picture[y][tileX + x - tileAt];
+        return c;
+    }
+
+    void expectAll(int at, int maskX, int tileAt, int tileX, const char* what)
+    {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(GetPixel(m_dc, x, y), expected(x, y, at, maskX, tileAt, tileX))
+                    << what << " at " << x << "," << y;
+    }
+
+    static constexpr COLORREF kText = RGB(0, 0, 0), kBack = RGB(255, 255, 255);
+    std::optional<MemoryBitmap> m_mask, m_tile;
+    COLORREF m_before[kHeight][kWidth];
+    bool m_seeThrough[kBox][kSheetWidth];
+    COLORREF m_picture[kBox][kSheetWidth];
+};
+
+TEST_F(MaskAndTile, TileOnTheMasksBoxAtAnyOffset)
+{
+    for (int sx : {0, 1, 31, 33, 54}) {
+        restart();
+        BitBlt(m_dc, 2, 0, kBox, kBox, mask(), sx, 0, SRCAND);
+        BitBlt(m_dc, 2, 0, kBox, kBox, tile(), sx, 0, SRCPAINT);
+        expectAll(2, sx, 2, sx, "tile on the mask's box");
+    }
+}
+
+TEST_F(MaskAndTile, TileElsewhereOrFromAnotherPlace)
+{
+    BitBlt(m_dc, 2, 0, kBox, kBox, mask(), 7, 0, SRCAND);
+    BitBlt(m_dc, 3, 0, kBox, kBox, tile(), 7, 0, SRCPAINT);
+    expectAll(2, 7, 3, 7, "tile one pixel right");
+    restart();
+    BitBlt(m_dc, 2, 0, kBox, kBox, mask(), 7, 0, SRCAND);
+    BitBlt(m_dc, 2, 0, kBox, kBox, tile(), 9, 0, SRCPAINT);
+    expectAll(2, 7, 2, 9, "tile from another column");
+}
+
+TEST_F(MaskAndTile, TheMaskAloneIsDrawnBeforeAnythingElseSeesTheSurface)
+{
+    // Each step after the mask: the mask's effect must already be there.
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"GetPixel", [] {}},
+        {"the mask unselected and deleted", [this] {
+             HBITMAP other = CreateBitmap(1, 1, 1, 1, nullptr);
+             DeleteObject(SelectObject(mask(), other));
+         }},
+        {"the mask drawn on", [this] { PatBlt(mask(), 0, 0, kSheetWidth, kBox, BLACKNESS); }},
+        {"a second mask", [this] { BitBlt(m_dc, 38, 0, 2, 2, mask(), 0, 0, SRCAND); }},
+    };
+    for (const auto& step : steps) {
+        restart();
+        BitBlt(m_dc, 2, 0, kBox, kBox, mask(), 3, 0, SRCAND);
+        step.step();
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 38; ++x)
+                ASSERT_EQ(GetPixel(m_dc, x, y), expected(x, y, 2, 3, -1, 0)) << step.what << " at " << x << "," << y;
+    }
+}
+
+TEST_F(MaskAndTile, ClipOfTwoRectanglesAndTileFromTheSameBitmap)
+{
+    HRGN left = CreateRectRgn(0, 0, 10, kHeight), right = CreateRectRgn(20, 0, kWidth, kHeight);
+    CombineRgn(left, left, right, RGN_OR);
+    SelectClipRgn(m_dc, left);
+    BitBlt(m_dc, 2, 0, kBox, kBox, mask(), 3, 0, SRCAND);
+    BitBlt(m_dc, 2, 0, kBox, kBox, tile(), 3, 0, SRCPAINT);
+    SelectClipRgn(m_dc, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            COLORREF want = x >= 10 && x < 20 ? m_before[y][x] : expected(x, y, 2, 3, 2, 3);
+            ASSERT_EQ(GetPixel(m_dc, x, y), want) << "two rectangles at " << x << "," << y;
+        }
+    DeleteObject(left);
+    DeleteObject(right);
+    restart();
+    // The tile's source is the surface the mask went onto: it reads the masked pixels.
+    BitBlt(m_dc, 0, 0, 4, 4, mask(), 0, 0, SRCAND);
+    BitBlt(m_dc, 0, 0, 4, 4, m_dc, 0, 0, SRCPAINT);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            ASSERT_EQ(GetPixel(m_dc, x, y), expected(x, y, 0, 0, -1, 0)) << "own surface at " << x << "," << y;
+}
+
+TEST(ScreenDc, HeldMaskIsOnTheScreenWhenItIsRead)
+{
+    win16::Context::instance().reset();
+    win16::gdi::initScreen(64, 48);
+    HDC dc = win16::gdi::createScreenDc(0, 0, win16::gdi::Region(0, 0, 64, 48));
+    PatBlt(dc, 0, 0, 64, 48, WHITENESS);
+    win16::gdi::takeDirtyRects();
+    HDC maskDc = CreateCompatibleDC(dc);
+    HBITMAP mask = CreateBitmap(8, 8, 1, 1, nullptr); // all 0: blackens
+    HGDIOBJ old = SelectObject(maskDc, mask);
+    BitBlt(dc, 4, 4, 8, 8, maskDc, 0, 0, SRCAND);
+    std::vector<win16::backend::ScreenRect> dirty = win16::gdi::takeDirtyRects();
+    win16::backend::PixelView view = win16::gdi::screenPixels();
+    EXPECT_EQ(view.pixels[4 * view.stride + 4], 0u);
+    EXPECT_EQ(view.pixels[11 * view.stride + 11], 0u);
+    EXPECT_EQ(view.pixels[12 * view.stride + 12], 0x00FFFFFFu);
+    ASSERT_EQ(dirty.size(), 1u);
+    EXPECT_EQ(dirty[0].x, 4);
+    EXPECT_EQ(dirty[0].width, 8);
+    SelectObject(maskDc, old);
+    DeleteObject(mask);
+    DeleteDC(maskDc);
+    win16::gdi::deleteScreenDc(dc);
+    win16::Context::instance().reset();
 }
 
 TEST_F(GdiTest, ColourToMonochromeIsOneWhereSourceEqualsItsBackground)

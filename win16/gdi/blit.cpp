@@ -133,6 +133,60 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Sour
     return true;
 }
 
+Box onlyRectangle(const Region& rectangle)
+{
+    const pixman_box32_t& r = rectangle.rects().front();
+    return {r.x1, r.y1, r.x2, r.y2};
+}
+
+// A mask blit from packed bits onto a colour surface clipped to one
+// rectangle is held back (HeldMask), unless there is nothing to draw.
+bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+{
+    const Region& clip = clipOf(dest);
+    if (r != 0x88 || destSurface.mono || !source.surface.mono || !source.bitmap || !clip.isRectangle())
+        return false;
+    Box part = intersection(box, onlyRectangle(clip));
+    if (part.empty())
+        return true;
+    // Field by field: a whole-record copy here stalls on store forwarding.
+    HeldMask& held = dest.owner->heldMask;
+    held.dest = &dest;
+    held.pixels = destSurface.row(part.top) + part.left;
+    held.stride = destSurface.stride;
+    held.box = part;
+    held.bitsStride = packedStride(*source.bitmap);
+    held.bits = packedRows(*source.bitmap) + ptrdiff_t(part.top + source.offsetY) * held.bitsStride;
+    held.bitsX = part.left + source.offsetX;
+    held.fg = toPixel(dest.attrs.textColor);
+    held.bg = toPixel(dest.attrs.bkColor);
+    dest.owner->settled = false;
+    markDrawn(dest, part);
+    return true;
+}
+
+// The picture after a held mask: SRCPAINT from another colour surface onto
+// the same box of the same DC.
+bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+{
+    HeldMask& held = dest.owner->heldMask;
+    if (held.dest != &dest || r != 0xEE || source.surface.mono || source.surface.pixels == destSurface.pixels)
+        return false;
+    const Region& clip = clipOf(dest);
+    if (!clip.isRectangle())
+        return false;
+    Box part = intersection(box, onlyRectangle(clip));
+    if (part.left != held.box.left || part.top != held.box.top ||
+        part.right != held.box.right || part.bottom != held.box.bottom)
+        return false;
+    applyMaskThenPaint(held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX, held.fg, held.bg,
+                       source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
+                       source.surface.stride, part.width(), part.height());
+    held.dest = nullptr;
+    dest.owner->settled = true;
+    return true;
+}
+
 // Inline in BitBlt: every tile of a picture comes this way.
 [[gnu::always_inline]] inline BOOL copyBlit(Dc& dest, Box box, Dc& sourceDc, int sx, int sy, uint8_t r)
 {
@@ -142,11 +196,16 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Sour
     box = {std::max(box.left, -source.offsetX), std::max(box.top, -source.offsetY),
            std::min(box.right, source.surface.width - source.offsetX),
            std::min(box.bottom, source.surface.height - source.offsetY)};
+    if (joinHeldMask(dest, destSurface, box, source, r))
+        return TRUE;
+    drawHeldMask(*dest.owner);
     if (box.empty())
         return TRUE;
     detachSource(*dest.owner, source, destSurface,
                  {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
                   box.bottom + source.offsetY});
+    if (holdMask(dest, destSurface, box, source, r))
+        return TRUE;
     if (!directBlit(dest, destSurface, box, source, r))
         convertingBlit(dest, destSurface, box, source, r);
     return TRUE;
@@ -227,6 +286,17 @@ Box clipColumnsToSource(const StretchArgs& a, int sourceWidth)
 
 } // namespace
 
+void win16::gdi::drawHeldMask(GdiState& s)
+{
+    HeldMask& held = s.heldMask;
+    if (!held.dest)
+        return;
+    applyRopBits(0x88, held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX, held.box.width(),
+                 held.box.height(), held.fg, held.bg);
+    held.dest = nullptr;
+    s.settled = s.initialized;
+}
+
 BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
 {
     Dc* d = dc(handle);
@@ -275,11 +345,13 @@ BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sour
     if (width <= 0 || height <= 0 || !ropUsesSource(r))
         return StretchBlt(destHandle, x, y, width, height, sourceHandle, sx, sy, width, height, rop);
     // The common case without StretchBlt's scaling checks.
-    GdiState& s = state();
+    GdiState& s = stateHoldingMask();
     Dc* dest = dc(s, destHandle);
     Dc* source = dc(s, sourceHandle);
-    if (!dest || !source)
+    if (!dest || !source) {
+        drawHeldMask(s);
         return FALSE;
+    }
     int left = surfaceX(*dest, x), top = surfaceY(*dest, y);
     return copyBlit(*dest, {left, top, left + width, top + height}, *source, sx, sy, r);
 }

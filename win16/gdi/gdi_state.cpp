@@ -40,10 +40,14 @@ HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE 
 
 } // namespace
 
-void initialize(GdiState& s)
+void settle(GdiState& s)
 {
-    s.initialized = true;
-    makeStockObjects(s);
+    if (!s.initialized) {
+        s.initialized = true;
+        makeStockObjects(s);
+    }
+    drawHeldMask(s);
+    s.settled = true;
 }
 
 void makeStockObjects(GdiState& s)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace win16::gdi {
@@ -21,11 +22,26 @@ enum class Kind : uint8_t { Free, Pen, Brush, Font, Bitmap, Region, Dc };
 // Pixels are 0x00RRGGBB; a monochrome surface holds only 0 and 0xFFFFFF.
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
+// Pixel rows start on a cache line, so that a tile's rows (a multiple of
+// 16 pixels wide, at a multiple of 16 across) span whole lines only.
+template <class T>
+struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment {64};
+    CacheLineAllocator() = default;
+    template <class U>
+    CacheLineAllocator(const CacheLineAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, kAlignment); }
+    friend bool operator==(const CacheLineAllocator&, const CacheLineAllocator&) { return true; }
+};
+using PixelRows = std::vector<uint32_t, CacheLineAllocator<uint32_t>>;
+
 struct Bitmap {
     int width = 0;
     int height = 0;
     bool mono = true;
-    std::vector<uint32_t> pixels; // width * height, top-down
+    PixelRows pixels; // width * height, top-down
     HDC selectedInto = 0;
     // Monochrome ones: the pixels as bits (packed_bits.h), with the rows
     // changed since they were packed.
@@ -137,12 +153,28 @@ struct HandleEntry {
     void* object = nullptr;  // the pool slot, so lookups skip the pool's index arithmetic
 };
 
+// A mask drawn with SRCAND, held back for one call: the SRCPAINT of the
+// picture onto the same box that nearly always follows is then done in the
+// same pass over the destination. Every other call draws it first.
+struct HeldMask {
+    Dc* dest = nullptr; // null: nothing held
+    uint32_t* pixels = nullptr; // the box's first pixel
+    ptrdiff_t stride = 0;
+    Box box;                    // surface coordinates, clipped
+    const uint64_t* bits = nullptr; // packed rows from the box's first row
+    ptrdiff_t bitsStride = 0;
+    int bitsX = 0;
+    uint32_t fg = 0, bg = 0;
+};
+
 // Handles start above the small integers so that a stray index or id is
 // never taken for an object.
 constexpr HANDLE kFirstHandle = 0x0100;
 
 struct GdiState {
     bool initialized = false;
+    bool settled = false; // initialized, and no mask held
+    HeldMask heldMask;
     std::vector<HandleEntry> handles; // handle - kFirstHandle
     std::vector<HANDLE> freeHandles;
     Pool<Pen> pens;
@@ -163,15 +195,27 @@ struct GdiState {
 };
 
 void makeStockObjects(GdiState& s);
-// The first use of a fresh context: the stock objects.
-[[gnu::noinline]] void initialize(GdiState& s);
+// The stock objects on the first use of a fresh context; a held mask drawn.
+[[gnu::noinline]] void settle(GdiState& s);
+// Draws the held mask, if any.
+void drawHeldMask(GdiState& s);
+
+// The state as it is, a mask perhaps held: only for BitBlt, which may join
+// the held mask to its own work.
+[[gnu::always_inline]] inline GdiState& stateHoldingMask()
+{
+    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
+    if (!s.initialized) [[unlikely]]
+        settle(s);
+    return s;
+}
 
 // Every call starts here, so it stays inline.
 [[gnu::always_inline]] inline GdiState& state()
 {
     GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
-    if (!s.initialized) [[unlikely]]
-        initialize(s);
+    if (!s.settled) [[unlikely]]
+        settle(s);
     return s;
 }
 

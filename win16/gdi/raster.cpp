@@ -62,10 +62,10 @@ void genericRow(uint8_t r, Row d, ConstRow s, ConstRow p, int n)
 // up: fetching each row two box widths to the right now keeps a later box's
 // first touch of the destination from waiting on memory (one width ahead
 // arrives too late, four too early).
-[[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w)
+[[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w, int ahead = 2)
 {
-    __builtin_prefetch(row + 2 * w, 1);
-    __builtin_prefetch(row + 2 * w + 16, 1);
+    __builtin_prefetch(row + ahead * w, 1);
+    __builtin_prefetch(row + ahead * w + 16, 1);
 }
 
 template <class Op>
@@ -101,52 +101,81 @@ void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, 
         std::memcpy(d, s, size_t(w) * 4);
 }
 
-// 32 pixels per packed window; the inner loop vectorises.
-template <class Op>
+// 32 pixels per packed window; the inner loop vectorises. op(d, mask pixel,
+// picture pixel), the picture only WithPicture.
+enum class Picture { Without, With };
+
+template <Picture picture, class Op>
 [[gnu::always_inline]] inline void bitsLoop(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
-                                            int sx, int w, int h, uint32_t fg, uint32_t bg, Op op)
+                                            int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
+                                            ptrdiff_t sStride, Op op)
 {
-    for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride) {
-        prefetchRight(d, w);
+    constexpr bool withPicture = picture == Picture::With;
+    for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride, s += sStride) {
+        prefetchRight(d, w, withPicture ? 2 : 2);
         int i = 0;
         for (; i + 32 <= w; i += 32) {
             uint32_t m = packedWindow(bits, sx + i);
             Row dr = d + i;
+            ConstRow sr = withPicture ? s + i : nullptr;
             for (int k = 0; k < 32; ++k) // a fixed count unrolls into whole vectors
-                dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg);
+                dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg, withPicture ? sr[k] : 0);
         }
         uint32_t m = i < w ? packedWindow(bits, sx + i) : 0;
         Row dr = d + i;
+        ConstRow sr = withPicture ? s + i : nullptr;
         for (int k = 0; k < w - i; ++k)
-            dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg);
+            dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg, withPicture ? sr[k] : 0);
     }
+}
+
+template <class Op>
+[[gnu::always_inline]] inline void maskLoop(uint32_t* d, ptrdiff_t ds, const uint64_t* bits, ptrdiff_t bs, int sx,
+                                            int w, int h, uint32_t fg, uint32_t bg, Op op)
+{
+    bitsLoop<Picture::Without>(d, ds, bits, bs, sx, w, h, fg, bg, nullptr, 0,
+                               [op](uint32_t a, uint32_t b, uint32_t) { return op(a, b); });
 }
 
 WIDE_LOOP void andBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
                        uint32_t bg)
 {
-    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a & b; });
+    maskLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a & b; });
 }
 
 WIDE_LOOP void orBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
                        uint32_t bg)
 {
-    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a | b; });
+    maskLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a | b; });
 }
 
 WIDE_LOOP void xorBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
                        uint32_t bg)
 {
-    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a ^ b; });
+    maskLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t a, uint32_t b) { return a ^ b; });
 }
 
 WIDE_LOOP void copyBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t ss, int sx, int w, int h, uint32_t fg,
                         uint32_t bg)
 {
-    bitsLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t, uint32_t b) { return b; });
+    maskLoop(d, ds, s, ss, sx, w, h, fg, bg, [](uint32_t, uint32_t b) { return b; });
+}
+
+// d = (d AND mask) OR picture in one pass: a mask blit and the picture after it.
+WIDE_LOOP void maskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                             uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride,
+                            [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; });
 }
 
 } // namespace
+
+void applyMaskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                        uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
+}
 
 void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
                   int w, int h, uint32_t fg, uint32_t bg)
@@ -255,8 +284,14 @@ void patternRow(const RealizedBrush& brush, const Dc& dc, int x, int y, int n, u
 
 namespace {
 
+// Black through memset: on large areas the C library's string stores skip
+// reading the lines they fill.
 WIDE_LOOP void fillPixels(Row d, size_t n, uint32_t pixel)
 {
+    if (pixel == 0) {
+        std::memset(d, 0, n * 4);
+        return;
+    }
     for (size_t i = 0; i < n; ++i)
         d[i] = pixel;
 }

@@ -53,6 +53,11 @@ void applyRopBox(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint32_t* s, p
 void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
                   int w, int h, uint32_t fg, uint32_t bg);
 
+// SRCAND from packed bits as applyRopBits does, then SRCPAINT from `s`, in
+// one pass.
+void applyMaskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                        uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h);
+
 // A brush as 8 x 8 pixels for one DC and surface.
 struct RealizedBrush {
     bool null = false;
