@@ -2,12 +2,6 @@
 
 namespace win16 {
 
-Context& Context::instance()
-{
-    static Context context;
-    return context;
-}
-
 void Context::reset()
 {
     for (auto slot = m_slots.rbegin(); slot != m_slots.rend(); ++slot)

@@ -10,15 +10,20 @@ enum class Slot { Kernel, Gdi, Resources, User, Controls, Commdlg, Backend, Menu
 
 class Context {
 public:
-    static Context& instance();
+    // Inline: every call of the layer starts here.
+    static Context& instance()
+    {
+        static Context context;
+        return context;
+    }
 
     // The module's state, made on first use.
     template <class State>
     State& state(Slot slot)
     {
         auto& held = m_slots[static_cast<size_t>(slot)];
-        if (!held)
-            held = std::make_shared<State>();
+        if (!held) [[unlikely]]
+            make<State>(held);
         return *static_cast<State*>(held.get());
     }
 
@@ -26,6 +31,13 @@ public:
     void reset();
 
 private:
+    // Out of line, so that state() inlines into its callers.
+    template <class State>
+    [[gnu::noinline]] static void make(std::shared_ptr<void>& held)
+    {
+        held = std::make_shared<State>();
+    }
+
     std::array<std::shared_ptr<void>, static_cast<size_t>(Slot::Count)> m_slots;
 };
 
