@@ -6,7 +6,7 @@
 // the destination's clip and to the source surface. Blits within one surface
 // read from a copy of the source area, so overlap never matters.
 // FIXME: StretchBlt always takes the nearest pixel (no AND/OR scan modes).
-#include "raster.h"
+#include "held.h"
 
 #include <cstring>
 
@@ -140,7 +140,8 @@ Box onlyRectangle(const Region& rectangle)
 }
 
 // A mask blit from packed bits onto a colour surface clipped to one
-// rectangle is held back (HeldMask), unless there is nothing to draw.
+// rectangle is held back (HeldMask), unless there is nothing to draw. On a
+// block of a held fill it takes the block over, and leaves it unfilled.
 bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
 {
     const Region& clip = clipOf(dest);
@@ -149,8 +150,12 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source
     Box part = intersection(box, onlyRectangle(clip));
     if (part.empty())
         return true;
+    GdiState& s = *dest.owner;
+    bool onFill = destSurface.screen && takeHeldBlock(s, part);
+    if (!onFill && destSurface.screen)
+        fillUnder(s, part);
     // Field by field: a whole-record copy here stalls on store forwarding.
-    HeldMask& held = dest.owner->heldMask;
+    HeldMask& held = s.heldMask;
     held.dest = &dest;
     held.pixels = destSurface.row(part.top) + part.left;
     held.stride = destSurface.stride;
@@ -158,15 +163,18 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source
     held.bitsStride = packedStride(*source.bitmap);
     held.bits = packedRows(*source.bitmap) + ptrdiff_t(part.top + source.offsetY) * held.bitsStride;
     held.bitsX = part.left + source.offsetX;
-    held.fg = toPixel(dest.attrs.textColor);
-    held.bg = toPixel(dest.attrs.bkColor);
-    dest.owner->settled = false;
+    held.onFill = onFill;
+    // On a fill, what the mask leaves of it.
+    uint32_t under = onFill ? s.heldFill.pixel : kWhite;
+    held.fg = toPixel(dest.attrs.textColor) & under;
+    held.bg = toPixel(dest.attrs.bkColor) & under;
+    updateSettled(s);
     markDrawn(dest, part);
     return true;
 }
 
 // The picture after a held mask: SRCPAINT from another colour surface onto
-// the same box of the same DC.
+// the same box of the same DC, still on the same surface.
 bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
 {
     HeldMask& held = dest.owner->heldMask;
@@ -176,14 +184,15 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const So
     if (!clip.isRectangle())
         return false;
     Box part = intersection(box, onlyRectangle(clip));
-    if (part.left != held.box.left || part.top != held.box.top ||
-        part.right != held.box.right || part.bottom != held.box.bottom)
+    if (part.left != held.box.left || part.top != held.box.top || part.right != held.box.right ||
+        part.bottom != held.box.bottom || held.pixels != destSurface.row(part.top) + part.left)
         return false;
-    applyMaskThenPaint(held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX, held.fg, held.bg,
+    applyMaskThenPaint(held.onFill ? Under::Known : Under::Surface, held.pixels, held.stride, held.bits,
+                       held.bitsStride, held.bitsX, held.fg, held.bg,
                        source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
                        source.surface.stride, part.width(), part.height());
     held.dest = nullptr;
-    dest.owner->settled = true;
+    updateSettled(*dest.owner);
     return true;
 }
 
@@ -196,16 +205,21 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const So
     box = {std::max(box.left, -source.offsetX), std::max(box.top, -source.offsetY),
            std::min(box.right, source.surface.width - source.offsetX),
            std::min(box.bottom, source.surface.height - source.offsetY)};
+    GdiState& s = *dest.owner;
     if (joinHeldMask(dest, destSurface, box, source, r))
         return TRUE;
-    drawHeldMask(*dest.owner);
+    drawHeldMask(s);
     if (box.empty())
         return TRUE;
-    detachSource(*dest.owner, source, destSurface,
+    if (source.surface.screen)
+        drawHeldFill(s);
+    detachSource(s, source, destSurface,
                  {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
                   box.bottom + source.offsetY});
     if (holdMask(dest, destSurface, box, source, r))
         return TRUE;
+    if (destSurface.screen)
+        fillUnder(s, box);
     if (!directBlit(dest, destSurface, box, source, r))
         convertingBlit(dest, destSurface, box, source, r);
     return TRUE;
@@ -286,15 +300,17 @@ Box clipColumnsToSource(const StretchArgs& a, int sourceWidth)
 
 } // namespace
 
+// On a block of a held fill, the mask alone is a copy in the colours it
+// leaves of the fill.
 void win16::gdi::drawHeldMask(GdiState& s)
 {
     HeldMask& held = s.heldMask;
     if (!held.dest)
         return;
-    applyRopBits(0x88, held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX, held.box.width(),
-                 held.box.height(), held.fg, held.bg);
+    applyRopBits(held.onFill ? 0xCC : 0x88, held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX,
+                 held.box.width(), held.box.height(), held.fg, held.bg);
     held.dest = nullptr;
-    s.settled = s.initialized;
+    updateSettled(s);
 }
 
 BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
@@ -306,7 +322,9 @@ BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
     RealizedBrush brush;
     if (ropUsesPattern(r))
         brush = realizeBrush(currentBrush(*d), *d, surfaceOf(*d).mono);
-    patBox(*d, surfaceBox(*d, x, y, x + width, y + height), brush, r);
+    Box box = surfaceBox(*d, x, y, x + width, y + height);
+    if (!holdFill(*d, box, brush, r))
+        patBox(*d, box, brush, r);
     return TRUE;
 }
 
@@ -345,7 +363,7 @@ BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sour
     if (width <= 0 || height <= 0 || !ropUsesSource(r))
         return StretchBlt(destHandle, x, y, width, height, sourceHandle, sx, sy, width, height, rop);
     // The common case without StretchBlt's scaling checks.
-    GdiState& s = stateHoldingMask();
+    GdiState& s = stateAsHeld();
     Dc* dest = dc(s, destHandle);
     Dc* source = dc(s, sourceHandle);
     if (!dest || !source) {

@@ -165,14 +165,16 @@ const FontFace& currentFace(Dc& d)
 
 using namespace win16::gdi;
 
+// Neither call touches pixels, so held drawing goes on waiting (a tile's
+// DCs come and go between the fill and the tile).
 HDC WINAPI CreateCompatibleDC(HDC)
 {
-    return makeDc(state(), DcKind::Memory);
+    return makeDc(stateAsHeld(), DcKind::Memory);
 }
 
 BOOL WINAPI DeleteDC(HDC handle)
 {
-    GdiState& s = state();
+    GdiState& s = stateAsHeld();
     Dc* d = dc(s, handle);
     if (!d)
         return FALSE;

@@ -1,6 +1,8 @@
 // The GDI handle table and the stock objects.
 #include "gdi_state.h"
 
+#include "held.h"
+
 #include "win16/core/context.h"
 
 namespace win16::gdi {
@@ -47,6 +49,7 @@ void settle(GdiState& s)
         makeStockObjects(s);
     }
     drawHeldMask(s);
+    drawHeldFill(s);
     s.settled = true;
 }
 

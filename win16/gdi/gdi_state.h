@@ -153,9 +153,12 @@ struct HandleEntry {
     void* object = nullptr;  // the pool slot, so lookups skip the pool's index arithmetic
 };
 
-// A mask drawn with SRCAND, held back for one call: the SRCPAINT of the
-// picture onto the same box that nearly always follows is then done in the
-// same pass over the destination. Every other call draws it first.
+// Drawing held back while only calls that touch no pixels come between
+// (DC and object bookkeeping): a picture's fill of the screen and the mask of
+// a tile then go into the tiles drawn on them, each pixel written once.
+
+// A mask drawn with SRCAND: the SRCPAINT of the picture onto the same box
+// that nearly always follows is then done in the same pass.
 struct HeldMask {
     Dc* dest = nullptr; // null: nothing held
     uint32_t* pixels = nullptr; // the box's first pixel
@@ -165,6 +168,18 @@ struct HeldMask {
     ptrdiff_t bitsStride = 0;
     int bitsX = 0;
     uint32_t fg = 0, bg = 0;
+    bool onFill = false; // the box is a block of the held fill, not yet filled
+};
+
+// A solid fill of the screen, in blocks of kFillBlock pixels from the box's
+// corner; a block is filled when something draws on it.
+constexpr int kFillBlock = 32;
+struct HeldFill {
+    bool active = false;
+    Box box; // screen coordinates, clipped
+    uint32_t pixel = 0;
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> pending; // per block, row by row: 1 until filled
 };
 
 // Handles start above the small integers so that a stray index or id is
@@ -173,8 +188,9 @@ constexpr HANDLE kFirstHandle = 0x0100;
 
 struct GdiState {
     bool initialized = false;
-    bool settled = false; // initialized, and no mask held
+    bool settled = false; // initialized, and nothing held
     HeldMask heldMask;
+    HeldFill heldFill;
     std::vector<HandleEntry> handles; // handle - kFirstHandle
     std::vector<HANDLE> freeHandles;
     Pool<Pen> pens;
@@ -195,14 +211,14 @@ struct GdiState {
 };
 
 void makeStockObjects(GdiState& s);
-// The stock objects on the first use of a fresh context; a held mask drawn.
+// The stock objects on the first use of a fresh context; held drawing done.
 [[gnu::noinline]] void settle(GdiState& s);
-// Draws the held mask, if any.
+// Draws the held mask, if any (held.cpp).
 void drawHeldMask(GdiState& s);
 
-// The state as it is, a mask perhaps held: only for BitBlt, which may join
-// the held mask to its own work.
-[[gnu::always_inline]] inline GdiState& stateHoldingMask()
+// The state with any held drawing left waiting: for the calls that touch no
+// pixels, and for BitBlt, which deals with held drawing itself.
+[[gnu::always_inline]] inline GdiState& stateAsHeld()
 {
     GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
     if (!s.initialized) [[unlikely]]

@@ -43,29 +43,29 @@ HGDIOBJ WINAPI GetStockObject(int index)
     return s.stock[index];
 }
 
+// Held drawing reads no object but a mask's bits.
 BOOL WINAPI DeleteObject(HGDIOBJ object)
 {
-    GdiState& s = state();
-    Kind kind = kindOf(object);
-    if (kind == Kind::Free || kind == Kind::Dc)
+    GdiState& s = stateAsHeld();
+    HandleEntry* e = anyEntry(s, object);
+    if (!e || e->kind == Kind::Free || e->kind == Kind::Dc || e->stock || e->selectCount > 0)
         return FALSE;
-    HandleEntry& e = s.handles[object - kFirstHandle];
-    if (e.stock || e.selectCount > 0)
-        return FALSE;
-    if (kind == Kind::Bitmap) {
-        Bitmap& b = *static_cast<Bitmap*>(e.object);
+    if (e->kind == Kind::Bitmap) {
+        drawHeldMask(s);
+        Bitmap& b = *static_cast<Bitmap*>(e->object);
         b.pixels = {};
         b.packed = {};
     }
-    if (kind == Kind::Region)
-        s.regions[e.index].region.clear();
-    freeObject(object);
+    if (e->kind == Kind::Region)
+        s.regions[e->index].region.clear();
+    freeObject(s, object);
     return TRUE;
 }
 
+// Selecting touches no pixels: held drawing goes on waiting.
 HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
 {
-    GdiState& s = state();
+    GdiState& s = stateAsHeld();
     Dc* d = dc(s, handle);
     if (!d)
         return 0;

@@ -62,10 +62,10 @@ void genericRow(uint8_t r, Row d, ConstRow s, ConstRow p, int n)
 // up: fetching each row two box widths to the right now keeps a later box's
 // first touch of the destination from waiting on memory (one width ahead
 // arrives too late, four too early).
-[[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w, int ahead = 2)
+[[gnu::always_inline]] inline void prefetchRight(const uint32_t* row, int w)
 {
-    __builtin_prefetch(row + ahead * w, 1);
-    __builtin_prefetch(row + ahead * w + 16, 1);
+    __builtin_prefetch(row + 2 * w, 1);
+    __builtin_prefetch(row + 2 * w + 16, 1);
 }
 
 template <class Op>
@@ -112,7 +112,7 @@ template <Picture picture, class Op>
 {
     constexpr bool withPicture = picture == Picture::With;
     for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride, s += sStride) {
-        prefetchRight(d, w, withPicture ? 2 : 2);
+        prefetchRight(d, w);
         int i = 0;
         for (; i + 32 <= w; i += 32) {
             uint32_t m = packedWindow(bits, sx + i);
@@ -169,12 +169,23 @@ WIDE_LOOP void maskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bit
                             [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; });
 }
 
+// The same over a known colour, already in fg and bg: d is only written.
+WIDE_LOOP void maskedPicture(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
+                             uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride,
+                            [](uint32_t, uint32_t m, uint32_t p) { return m | p; });
+}
+
 } // namespace
 
-void applyMaskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
-                        uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
+void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
+                        int sx, uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
+    if (under == Under::Known)
+        maskedPicture(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
+    else
+        maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
 }
 
 void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
@@ -296,6 +307,8 @@ WIDE_LOOP void fillPixels(Row d, size_t n, uint32_t pixel)
         d[i] = pixel;
 }
 
+} // namespace
+
 // Whole rows of a surface are one run of pixels.
 void fillBox(const Surface& surface, const Box& part, uint32_t pixel)
 {
@@ -306,8 +319,6 @@ void fillBox(const Surface& surface, const Box& part, uint32_t pixel)
     for (int y = part.top; y < part.bottom; ++y)
         fillPixels(surface.row(y) + part.left, size_t(part.width()), pixel);
 }
-
-} // namespace
 
 void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r)
 {

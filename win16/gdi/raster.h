@@ -54,9 +54,11 @@ void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bit
                   int w, int h, uint32_t fg, uint32_t bg);
 
 // SRCAND from packed bits as applyRopBits does, then SRCPAINT from `s`, in
-// one pass.
-void applyMaskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
-                        uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h);
+// one pass. Under::Known: the destination is not read, fg and bg being
+// already what the mask leaves of it.
+enum class Under { Surface, Known };
+void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
+                        int sx, uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h);
 
 // A brush as 8 x 8 pixels for one DC and surface.
 struct RealizedBrush {
@@ -69,6 +71,9 @@ RealizedBrush realizeBrush(const Brush& brush, const Dc& dc, bool monoSurface);
 
 // One row of the pattern for surface row y, from surface column x, n pixels.
 void patternRow(const RealizedBrush& brush, const Dc& dc, int x, int y, int n, uint32_t* out);
+
+// Fills a box of a surface (surface coordinates, not clipped here).
+void fillBox(const Surface& surface, const Box& part, uint32_t pixel);
 
 // PatBlt on a surface box (surface coordinates, clipped here).
 void patBox(Dc& dc, const Box& box, const RealizedBrush& brush, uint8_t r);

@@ -6,7 +6,7 @@
 // at each point of the line; styled pens (dash, dot) are one pixel wide and
 // fill their gaps with the background colour in OPAQUE mode.
 // FIXME: Ellipse takes a one-pixel pen whatever the pen's width.
-#include "raster.h"
+#include "held.h"
 
 #include <cmath>
 
@@ -271,7 +271,10 @@ int WINAPI FillRect(HDC handle, LPCRECT rect, HBRUSH brushHandle)
     Brush* b = brush(brushHandle);
     if (!d || !rect || !b)
         return 0;
-    fillWithBrush(*d, logicalBox(*d, rect), *b, 0xF0);
+    Box box = logicalBox(*d, rect);
+    RealizedBrush realized = realizeBrush(*b, *d, surfaceOf(*d).mono);
+    if (!holdFill(*d, box, realized, 0xF0))
+        patBox(*d, box, realized, 0xF0);
     return 1;
 }
 

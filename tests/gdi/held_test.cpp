@@ -1,0 +1,242 @@
+// Drawing held back must never show: a random run of fills, tiles, copies
+// and lines on screen DCs gives the same screen and the same dirty area as
+// the same run with a pixel read (which draws anything held) after every call.
+#include "win16.h"
+#include "win16/core/context.h"
+#include "win16/gdi/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kScreenWidth = 330, kScreenHeight = 270;
+constexpr int kSheetWidth = 100, kSheetHeight = 70;
+
+struct Outcome {
+    std::vector<uint64_t> screens; // a hash of the screen every few steps
+    std::vector<uint8_t> dirty;    // 1 per pixel reported drawn
+};
+
+uint64_t screenHash()
+{
+    win16::backend::PixelView view = win16::gdi::screenPixels();
+    uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            hash = (hash ^ view.pixels[ptrdiff_t(y) * view.stride + x]) * 1099511628211ull;
+    return hash;
+}
+
+class Player {
+public:
+    Player(unsigned seed, bool readAfterEachCall)
+        : m_random(seed)
+        , m_read(readAfterEachCall)
+    {
+        win16::Context::instance().reset();
+        win16::gdi::initScreen(kScreenWidth, kScreenHeight);
+        m_dcs[0] = win16::gdi::createScreenDc(0, 0, win16::gdi::Region(0, 0, kScreenWidth, kScreenHeight));
+        // A client area off the block grid of the screen.
+        m_dcs[1] = win16::gdi::createScreenDc(7, 5, win16::gdi::Region(7, 5, kScreenWidth, kScreenHeight));
+        // A client area with a window over part of it.
+        win16::gdi::Region visible(0, 0, kScreenWidth, kScreenHeight);
+        visible.subtract(win16::gdi::Box {200, 0, kScreenWidth, 100});
+        m_dcs[2] = win16::gdi::createScreenDc(0, 0, visible);
+        m_lastFilled = m_dcs[0];
+        makeArtwork();
+        win16::gdi::takeDirtyRects();
+    }
+
+    ~Player()
+    {
+        for (HDC dc : m_dcs)
+            win16::gdi::deleteScreenDc(dc);
+        win16::Context::instance().reset();
+    }
+
+    // Later fills cover most of what went before: the screen is compared
+    // every few steps, not only at the end.
+    Outcome play(int steps)
+    {
+        Outcome out;
+        out.dirty.assign(size_t(kScreenWidth) * kScreenHeight, 0);
+        for (int i = 0; i < steps; ++i) {
+            step();
+            if (i % 3 == 2)
+                out.screens.push_back(screenHash());
+            if (i % 40 == 39)
+                collectDirty(out);
+        }
+        collectDirty(out);
+        return out;
+    }
+
+private:
+    int pick(int n) { return int(m_random() % unsigned(n)); }
+    COLORREF colour() { return pick(3) == 0 ? RGB(0, 0, 0) : COLORREF(m_random() & 0xFFFFFF); }
+
+    // After each call of the run: reading a pixel settles everything held.
+    void called()
+    {
+        if (m_read)
+            GetPixel(m_dcs[0], 0, 0);
+    }
+
+    void makeArtwork()
+    {
+        std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight);
+        for (uint32_t& c : colours)
+            c = m_random() & 0xFFFFFF;
+        m_sheet = CreateBitmap(kSheetWidth, kSheetHeight, 1, 32, colours.data());
+        int rowBytes = (kSheetWidth + 15) / 16 * 2;
+        std::vector<uint8_t> bits(size_t(rowBytes) * kSheetHeight);
+        for (uint8_t& b : bits)
+            b = uint8_t(m_random());
+        m_mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
+    }
+
+    // Tiles mostly go where the last fill went, as in a repaint.
+    void step()
+    {
+        HDC dc = m_dcs[size_t(pick(3))];
+        int kind = pick(10);
+        if (kind >= 5 && pick(3) != 0)
+            dc = m_lastFilled;
+        switch (kind) {
+        case 0: fill(dc); break;
+        case 1: copy(dc); break;
+        case 2: screenToScreen(dc); break;
+        case 3: line(dc); break;
+        case 4:
+            SetTextColor(dc, colour());
+            called();
+            SetBkColor(dc, colour());
+            called();
+            break;
+        default: tile(dc); break;
+        }
+    }
+
+    void fill(HDC dc)
+    {
+        m_lastFilled = dc;
+        HBRUSH brush = CreateSolidBrush(colour());
+        called();
+        HGDIOBJ old = SelectObject(dc, brush);
+        called();
+        bool fromCorner = pick(2) == 0;
+        RECT r {SHORT(fromCorner ? 0 : pick(20)), SHORT(fromCorner ? 0 : pick(20)), SHORT(kScreenWidth - pick(50)),
+                SHORT(kScreenHeight - pick(50))};
+        if (pick(2))
+            FillRect(dc, &r, brush);
+        else
+            PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATCOPY);
+        called();
+        SelectObject(dc, old);
+        called();
+        DeleteObject(brush);
+        called();
+    }
+
+    // Mostly a tile on a cell of the client's grid, then its picture on the
+    // same box; sometimes off the grid, cut by the edge or with another
+    // picture after it.
+    void tile(HDC dc)
+    {
+        int x = 32 * pick(11) + (pick(6) == 0 ? pick(32) : 0), y = 32 * pick(9);
+        int sx = pick(kSheetWidth - 32), sy = pick(kSheetHeight - 32);
+        int width = pick(8) == 0 ? 1 + pick(40) : 32;
+        HDC sheetDc = CreateCompatibleDC(dc);
+        called();
+        HGDIOBJ oldSheet = SelectObject(sheetDc, m_sheet);
+        called();
+        HDC maskDc = CreateCompatibleDC(dc);
+        called();
+        HGDIOBJ oldMask = SelectObject(maskDc, m_mask);
+        called();
+        BitBlt(dc, x, y, width, 32, maskDc, sx, sy, SRCAND);
+        called();
+        if (pick(6) == 0) {
+            BitBlt(dc, x + pick(3), y, width, 32, sheetDc, sx, sy + 1, SRCPAINT);
+            called();
+        } else if (pick(6) != 0) {
+            BitBlt(dc, x, y, width, 32, sheetDc, sx, sy, SRCPAINT);
+            called();
+        }
+        SelectObject(maskDc, oldMask);
+        called();
+        SelectObject(sheetDc, oldSheet);
+        called();
+        DeleteDC(maskDc);
+        called();
+        DeleteDC(sheetDc);
+        called();
+    }
+
+    void copy(HDC dc)
+    {
+        HDC sheetDc = CreateCompatibleDC(dc);
+        called();
+        HGDIOBJ old = SelectObject(sheetDc, m_sheet);
+        called();
+        const DWORD rops[] = {SRCCOPY, SRCINVERT, SRCAND, SRCPAINT, NOTSRCCOPY};
+        BitBlt(dc, pick(kScreenWidth) - 20, pick(kScreenHeight) - 20, 1 + pick(90), 1 + pick(60), sheetDc, pick(40),
+               pick(30), rops[pick(5)]);
+        called();
+        SelectObject(sheetDc, old);
+        called();
+        DeleteDC(sheetDc);
+        called();
+    }
+
+    void screenToScreen(HDC dc)
+    {
+        BitBlt(dc, pick(200), pick(150), 1 + pick(120), 1 + pick(100), m_dcs[0], pick(200), pick(150), SRCCOPY);
+        called();
+    }
+
+    void line(HDC dc)
+    {
+        MoveTo(dc, pick(kScreenWidth), pick(kScreenHeight));
+        called();
+        LineTo(dc, pick(kScreenWidth), pick(kScreenHeight));
+        called();
+    }
+
+    void collectDirty(Outcome& out)
+    {
+        for (const win16::backend::ScreenRect& r : win16::gdi::takeDirtyRects())
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    out.dirty[size_t(y) * kScreenWidth + size_t(x)] = 1;
+    }
+
+    std::mt19937 m_random;
+    bool m_read;
+    HDC m_dcs[3] = {};
+    HDC m_lastFilled = 0;
+    HBITMAP m_sheet = 0, m_mask = 0;
+};
+
+TEST(HeldDrawing, NeverChangesWhatIsDrawnOrReported)
+{
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        Outcome held = Player(seed, false).play(300);
+        Outcome settled = Player(seed, true).play(300);
+        size_t firstScreen = 0, firstDirty = 0;
+        while (firstScreen < held.screens.size() && held.screens[firstScreen] == settled.screens[firstScreen])
+            ++firstScreen;
+        while (firstDirty < held.dirty.size() && held.dirty[firstDirty] == settled.dirty[firstDirty])
+            ++firstDirty;
+        EXPECT_EQ(firstScreen, held.screens.size()) << "seed " << seed << ": screens differ after step "
+                                                    << 3 * firstScreen + 2;
+        EXPECT_EQ(firstDirty, held.dirty.size())
+            << "seed " << seed << ": dirty areas differ first at " << firstDirty % kScreenWidth << ","
+            << firstDirty / kScreenWidth;
+    }
+}
+
+} // namespace
