@@ -1,8 +1,9 @@
 // Drawing held back must never show: a random run of fills, tiles, copies
-// and lines on screen DCs gives the same screen and the same dirty area as
-// the same run with a pixel read (which draws anything held) after every call.
+// and lines on screen DCs gives the same screens and the same dirty area as
+// the same run drawn at once.
 #include "win16.h"
 #include "win16/core/context.h"
+#include "win16/gdi/gdi_state.h"
 #include "win16/gdi/screen.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,13 @@ uint64_t screenHash()
 
 class Player {
 public:
-    Player(unsigned seed, bool readAfterEachCall)
+    enum class Drawing { Held, AtOnce };
+
+    Player(unsigned seed, Drawing drawing)
         : m_random(seed)
-        , m_read(readAfterEachCall)
     {
         win16::Context::instance().reset();
+        win16::gdi::state().holdDrawing = drawing == Drawing::Held;
         win16::gdi::initScreen(kScreenWidth, kScreenHeight);
         m_dcs[0] = win16::gdi::createScreenDc(0, 0, win16::gdi::Region(0, 0, kScreenWidth, kScreenHeight));
         // A client area off the block grid of the screen.
@@ -78,10 +81,11 @@ private:
     int pick(int n) { return int(m_random() % unsigned(n)); }
     COLORREF colour() { return pick(3) == 0 ? RGB(0, 0, 0) : COLORREF(m_random() & 0xFFFFFF); }
 
-    // After each call of the run: reading a pixel settles everything held.
+    // Between the calls of the run the screen may be read (the message loop
+    // presents it): that draws anything held.
     void called()
     {
-        if (m_read)
+        if (pick(8) == 0)
             GetPixel(m_dcs[0], 0, 0);
     }
 
@@ -215,7 +219,6 @@ private:
     }
 
     std::mt19937 m_random;
-    bool m_read;
     HDC m_dcs[3] = {};
     HDC m_lastFilled = 0;
     HBITMAP m_sheet = 0, m_mask = 0;
@@ -224,8 +227,8 @@ private:
 TEST(HeldDrawing, NeverChangesWhatIsDrawnOrReported)
 {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        Outcome held = Player(seed, false).play(300);
-        Outcome settled = Player(seed, true).play(300);
+        Outcome held = Player(seed, Player::Drawing::Held).play(300);
+        Outcome settled = Player(seed, Player::Drawing::AtOnce).play(300);
         size_t firstScreen = 0, firstDirty = 0;
         while (firstScreen < held.screens.size() && held.screens[firstScreen] == settled.screens[firstScreen])
             ++firstScreen;

@@ -133,21 +133,28 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Sour
     return true;
 }
 
-Box onlyRectangle(const Region& rectangle)
+// What of `box` the clip lets through, when that is one rectangle: all of
+// it inside a clip of several, the overlap with a clip of one.
+bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
 {
-    const pixman_box32_t& r = rectangle.rects().front();
-    return {r.x1, r.y1, r.x2, r.y2};
+    if (clip.isRectangle()) {
+        const pixman_box32_t& r = clip.rects().front();
+        part = intersection(box, Box {r.x1, r.y1, r.x2, r.y2});
+        return true;
+    }
+    part = box;
+    return !box.empty() && clip.covers(box);
 }
 
-// A mask blit from packed bits onto a colour surface clipped to one
-// rectangle is held back (HeldMask), unless there is nothing to draw. On a
+// A mask blit from packed bits onto a colour surface, clipped to one
+// rectangle, is held back (HeldMask), unless there is nothing to draw. On a
 // block of a held fill it takes the block over, and leaves it unfilled.
 bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
 {
-    const Region& clip = clipOf(dest);
-    if (r != 0x88 || destSurface.mono || !source.surface.mono || !source.bitmap || !clip.isRectangle())
+    Box part;
+    if (r != 0x88 || !dest.owner->holdDrawing || destSurface.mono || !source.surface.mono || !source.bitmap ||
+        !clipToOneRectangle(clipOf(dest), box, part))
         return false;
-    Box part = intersection(box, onlyRectangle(clip));
     if (part.empty())
         return true;
     GdiState& s = *dest.owner;
@@ -180,10 +187,9 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const So
     HeldMask& held = dest.owner->heldMask;
     if (held.dest != &dest || r != 0xEE || source.surface.mono || source.surface.pixels == destSurface.pixels)
         return false;
-    const Region& clip = clipOf(dest);
-    if (!clip.isRectangle())
+    Box part;
+    if (!clipToOneRectangle(clipOf(dest), box, part))
         return false;
-    Box part = intersection(box, onlyRectangle(clip));
     if (part.left != held.box.left || part.top != held.box.top || part.right != held.box.right ||
         part.bottom != held.box.bottom || held.pixels != destSurface.row(part.top) + part.left)
         return false;

@@ -171,15 +171,19 @@ struct HeldMask {
     bool onFill = false; // the box is a block of the held fill, not yet filled
 };
 
-// A solid fill of the screen, in blocks of kFillBlock pixels from the box's
-// corner; a block is filled when something draws on it.
+// A solid fill of the screen, in blocks of kFillBlock pixels from the
+// corner of the box asked for (a window's cells line up with them); a block
+// is filled when something draws on it.
 constexpr int kFillBlock = 32;
+enum class Block : uint8_t { Done, Whole, Part }; // Part: cut by the clip
 struct HeldFill {
     bool active = false;
-    Box box; // screen coordinates, clipped
+    Box box;     // screen coordinates: the bounds of what is filled
+    Region clip; // what is filled, within box
+    int originX = 0, originY = 0; // block (0, 0), at or above and left of box
     uint32_t pixel = 0;
     int columns = 0, rows = 0;
-    std::vector<uint8_t> pending; // per block, row by row: 1 until filled
+    std::vector<Block> pending; // per block, row by row
 };
 
 // Handles start above the small integers so that a stray index or id is
@@ -189,6 +193,7 @@ constexpr HANDLE kFirstHandle = 0x0100;
 struct GdiState {
     bool initialized = false;
     bool settled = false; // initialized, and nothing held
+    bool holdDrawing = true; // off: everything drawn at once (tests compare)
     HeldMask heldMask;
     HeldFill heldFill;
     std::vector<HandleEntry> handles; // handle - kFirstHandle
