@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -117,6 +119,16 @@ TEST_F(SdlBackendTest, ShowsOnlyTheDirtyAreaAtItsScale)
             bool dirty = x / kScale >= 10 && x / kScale < 13 && y / kScale >= 5 && y / kScale < 7;
             ASSERT_EQ(shown(x, y), dirty ? 0xAABBCCu : 0x112233u) << "window pixel " << x << "," << y;
         }
+    }
+}
+
+TEST_F(SdlBackendTest, TheFirstFrameIsShownWholeWhateverIsDirty)
+{
+    std::fill(m_screen.begin(), m_screen.end(), 0x112233);
+    present({ 10, 5, 3, 2 });
+    for (int y = 0; y < kHeight * kScale; ++y) {
+        for (int x = 0; x < kWidth * kScale; ++x)
+            ASSERT_EQ(shown(x, y), 0x112233u) << "window pixel " << x << "," << y;
     }
 }
 
@@ -350,6 +362,52 @@ TEST(SurfaceTarget, CentresTheLargestScaleThatFitsAndMapsPointsBack)
     EXPECT_EQ(target.toScreen(4, 4).y, 1);
     EXPECT_EQ(target.toScreen(0, 0).x, 0);
     EXPECT_EQ(target.toScreen(14, 8).x, 3);
+}
+
+TEST(SurfaceTarget, ClearingTheMarginsLeavesTheFrameAlone)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 15, 10, 32, SDL_PIXELFORMAT_RGB888));
+    ASSERT_TRUE(surface);
+    SDL_FillRect(surface.get(), nullptr, 0xFFFFFF);
+    // A 4 x 2 screen at scale 3 covers x 1..12 and y 2..7.
+    SurfaceTarget(surface.get(), 4, 2, 0).clearMargins();
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+            uint32_t got = reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
+            bool frame = x >= 1 && x <= 12 && y >= 2 && y <= 7;
+            ASSERT_EQ(got, frame ? 0xFFFFFFu : 0u) << "at " << x << "," << y;
+        }
+    }
+}
+
+TEST(SurfaceTarget, ClearingRowsMakesOnlyThoseBlackInEachFormat)
+{
+    const Uint32 formats[] = { SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565,
+        SDL_PIXELFORMAT_RGB24 };
+    constexpr Uint8 kUntouched = 0x5A;
+    for (Uint32 format : formats) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 5, 4, 32, format));
+        ASSERT_TRUE(surface);
+        auto* pixels = static_cast<Uint8*>(surface->pixels);
+        std::memset(pixels, kUntouched, static_cast<size_t>(surface->h) * surface->pitch);
+        SurfaceTarget(surface.get(), 5, 4, 1).clearRows(1, 3);
+        int bytes = surface->format->BytesPerPixel;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                const Uint8* at = pixels + y * surface->pitch + x * bytes;
+                Uint32 got = 0;
+                std::memcpy(&got, at, static_cast<size_t>(bytes));
+                Uint8 r = 1, g = 1, b = 1, a = 0;
+                SDL_GetRGBA(got, surface->format, &r, &g, &b, &a);
+                bool black = r == 0 && g == 0 && b == 0 && a == 255;
+                bool untouched = std::all_of(at, at + bytes, [](Uint8 v) { return v == kUntouched; });
+                bool cleared = y >= 1 && y < 3;
+                ASSERT_TRUE(cleared ? black : untouched) << "at " << x << "," << y << ": " << std::hex << got;
+            }
+        }
+    }
 }
 
 TEST(SurfaceTarget, AskedScaleIsKeptWhenItFits)

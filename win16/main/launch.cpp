@@ -1,5 +1,5 @@
-// The entry point's work: options, backend, screen, WinMain, and how a run
-// ends. Known gaps: the first display only; the command line is passed as
+// The entry point's work: options, backend, screen (made while the backend
+// opens), WinMain, and how a run ends. Known gaps: the first display only; the command line is passed as
 // the host gave it (UTF-8 bytes are not turned into ANSI).
 #include "launch.h"
 
@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace win16::launch {
@@ -75,13 +76,17 @@ int runWindowed(const LaunchOptions& options, WinMainFunction winMain, const std
     settings.mode = options.mode;
     settings.title = name;
     std::string error;
+    // The screen's frame buffer is made while SDL reaches the display: the
+    // first touch of its pages takes about as long. It touches only GDI's
+    // part of the context, and opening the backend touches none.
+    std::jthread screen([&options] { gdi::initScreen(options.width, options.height); });
     auto host = backend::openSdlBackend(settings, error);
+    screen.join();
     if (!host) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
         return kExitFailed;
     }
     backend::install(std::move(host));
-    gdi::initScreen(options.width, options.height);
     // Only a windowed run is a copy of the program the user can start twice.
     user::setInstanceChannel(user::InstanceChannel::On);
     try {

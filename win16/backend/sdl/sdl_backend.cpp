@@ -1,5 +1,6 @@
 // SDL2 backend: window surface with dirty rectangles and nearest-pixel
-// integer scaling (format converted when the surface is not XRGB8888),
+// integer scaling (format converted when the surface is not XRGB8888), the
+// new surface cleared on threads of its own while the program starts,
 // keyboard, text input, mouse with capture, close, raise, a visual beep
 // the clipboard, the pointer's shape (sdl_cursor.h) and the window title.
 // Known gaps: no mouse wheel (Win16 has none), US-centred punctuation keys. FIXME: AltGr comes as Alt, so
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <thread>
 #include <vector>
 
 namespace win16::backend {
@@ -52,7 +54,7 @@ public:
         , m_start(SDL_GetTicks())
     {
         SDL_StartTextInput();
-        redrawAll();
+        prepareSurface();
     }
 
     int screenWidth() const override { return m_width; }
@@ -75,6 +77,7 @@ public:
     void setCursor(const Cursor& cursor) override;
 
 private:
+    void prepareSurface();
     SurfaceTarget target();
     ScreenRect clipToScreen(const ScreenRect& rect) const;
     void redrawAll();
@@ -102,10 +105,32 @@ private:
     unsigned m_buttonsHeld = 0;
     int m_lastX = -1;
     int m_lastY = -1;
+    // Clear the new window surface; last, so they end before the window does.
+    std::vector<std::jthread> m_preparing;
 };
+
+// A new window surface is fresh shared memory: the first touch of its pages
+// costs about as much as all the program does until its first frame. Threads
+// clear bands of it meanwhile, and target() waits for them. First touches go
+// faster side by side; past two bands, starting threads costs what they save.
+void SdlBackend::prepareSurface()
+{
+    constexpr unsigned kMostBands = 2;
+    SurfaceTarget surface = target();
+    int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
+    int height = surface.surfaceHeight();
+    for (int band = 0; band < bands; ++band) {
+        int top = height * band / bands;
+        int bottom = height * (band + 1) / bands;
+        m_preparing.emplace_back([surface, top, bottom]() mutable { surface.clearRows(top, bottom); });
+    }
+}
 
 SurfaceTarget SdlBackend::target()
 {
+    // While it is cleared the surface is neither used nor remade by SDL;
+    // the threads are joined as they go.
+    m_preparing.clear();
     SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
     return SurfaceTarget(surface, m_width, m_height, m_wantedScale);
 }
@@ -123,7 +148,12 @@ ScreenRect SdlBackend::clipToScreen(const ScreenRect& rect) const
 
 void SdlBackend::present(const PixelView& screen, std::span<const ScreenRect> dirty)
 {
+    bool first = !m_screen.pixels;
     m_screen = screen;
+    if (first) {
+        redrawAll(); // the first frame goes whole, margins and all
+        return;
+    }
     SurfaceTarget surface = target();
     std::vector<SDL_Rect> shown;
     shown.reserve(dirty.size());
@@ -139,10 +169,13 @@ void SdlBackend::present(const PixelView& screen, std::span<const ScreenRect> di
 
 void SdlBackend::redrawAll()
 {
+    // Until the program's first frame there is nothing to show; that frame
+    // is shown whole when it comes.
+    if (!m_screen.pixels)
+        return;
     SurfaceTarget surface = target();
-    surface.clear();
-    if (m_screen.pixels)
-        surface.draw(m_screen, clipToScreen(ScreenRect { 0, 0, m_width, m_height }));
+    surface.clearMargins();
+    surface.draw(m_screen, clipToScreen(ScreenRect { 0, 0, m_width, m_height }));
     SDL_UpdateWindowSurface(m_window.get());
 }
 

@@ -27,6 +27,26 @@ int floorDiv(int value, int divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
+// Sets every pixel of `rect` (inside the surface) to `pixel` with plain
+// memory writes.
+void fillPixels(SDL_Surface* surface, const SDL_Rect& rect, Uint32 pixel)
+{
+    int bytes = surface->format->BytesPerPixel;
+    Uint8 native[4];
+    std::memcpy(native, &pixel, sizeof native);
+    // The bytes a pixel of this size keeps in memory, as SDL stores them.
+    const Uint8* stored = SDL_BYTEORDER == SDL_LIL_ENDIAN ? native : native + 4 - bytes;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + rect.x * bytes;
+        if (bytes == 4) {
+            std::fill_n(reinterpret_cast<Uint32*>(row), rect.w, pixel);
+            continue;
+        }
+        for (int x = 0; x < rect.w; ++x)
+            std::memcpy(row + x * bytes, stored, static_cast<size_t>(bytes));
+    }
+}
+
 class SurfaceLock {
 public:
     explicit SurfaceLock(SDL_Surface* surface)
@@ -60,6 +80,7 @@ SurfaceTarget::SurfaceTarget(SDL_Surface* surface, int screenWidth, int screenHe
     m_scale = wantedScale > 0 ? std::min(wantedScale, fits) : fits;
     m_offsetX = std::max(0, (surface->w - screenWidth * m_scale) / 2);
     m_offsetY = std::max(0, (surface->h - screenHeight * m_scale) / 2);
+    m_black = SDL_MapRGB(surface->format, 0, 0, 0);
 }
 
 SDL_Rect SurfaceTarget::draw(const PixelView& source, const ScreenRect& area)
@@ -116,10 +137,33 @@ void SurfaceTarget::drawConverted(const PixelView& source, const ScreenRect& are
         m_surface->format->format, target, m_surface->pitch);
 }
 
-void SurfaceTarget::clear()
+void SurfaceTarget::clearRows(int top, int bottom)
 {
-    if (m_surface)
-        SDL_FillRect(m_surface, nullptr, SDL_MapRGB(m_surface->format, 0, 0, 0));
+    if (!m_surface)
+        return;
+    top = std::clamp(top, 0, m_surface->h);
+    bottom = std::clamp(bottom, top, m_surface->h);
+    SurfaceLock lock(m_surface);
+    fillPixels(m_surface, SDL_Rect { 0, top, m_surface->w, bottom - top }, m_black);
+}
+
+void SurfaceTarget::clearMargins()
+{
+    if (!m_surface)
+        return;
+    int frameRight = std::min(m_surface->w, m_offsetX + m_screenWidth * m_scale);
+    int frameBottom = std::min(m_surface->h, m_offsetY + m_screenHeight * m_scale);
+    const SDL_Rect margins[] = {
+        { 0, 0, m_surface->w, m_offsetY },
+        { 0, frameBottom, m_surface->w, m_surface->h - frameBottom },
+        { 0, m_offsetY, m_offsetX, frameBottom - m_offsetY },
+        { frameRight, m_offsetY, m_surface->w - frameRight, frameBottom - m_offsetY },
+    };
+    SurfaceLock lock(m_surface);
+    for (const SDL_Rect& margin : margins) {
+        if (margin.w > 0 && margin.h > 0)
+            fillPixels(m_surface, margin, m_black);
+    }
 }
 
 ScreenPoint SurfaceTarget::toScreen(int windowX, int windowY) const

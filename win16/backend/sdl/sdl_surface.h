@@ -24,8 +24,13 @@ public:
     // Draws `area` of the screen pixels (already clipped to them); returns
     // the window rectangle it covered.
     SDL_Rect draw(const PixelView& source, const ScreenRect& area);
-    // Black over the whole surface (the margins of a centred frame).
-    void clear();
+    int surfaceHeight() const { return m_surface ? m_surface->h : 0; }
+    // Black over rows [top, bottom) of the surface. On a window surface
+    // (which needs no lock) it only writes the pixels, so threads of their
+    // own may clear bands of it while nothing else uses the surface.
+    void clearRows(int top, int bottom);
+    // Black around the centred frame, where drawing the frame never reaches.
+    void clearMargins();
     // A window point as a screen point, kept on the screen.
     ScreenPoint toScreen(int windowX, int windowY) const;
 
@@ -39,6 +44,7 @@ private:
     int m_scale = 1;
     int m_offsetX = 0;
     int m_offsetY = 0;
+    Uint32 m_black = 0;
     std::vector<uint32_t> m_scratch;
 };
 
