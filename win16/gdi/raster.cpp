@@ -182,7 +182,9 @@ WIDE_LOOP void maskedPicture(uint32_t* d, ptrdiff_t dStride, const uint64_t* bit
 void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
                         int sx, uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    if (under == Under::Known)
+    if (under == Under::Known && fg == 0 && bg == 0) // on black: the picture itself
+        copyBox(d, dStride, s, sStride, w, h);
+    else if (under == Under::Known)
         maskedPicture(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
     else
         maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
