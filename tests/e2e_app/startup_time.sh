@@ -16,21 +16,26 @@ work=$(mktemp -d)
 cp "$tilewright" "$work/tilewright"
 cd "$work" || exit 1
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-measure() {
+once() {
     point=$1; shift
-    i=0
-    while [ "$i" -lt "$runs" ]; do
-        SDL_VIDEODRIVER=x11 "$watch" "$fb" 960 5 $point "$@" || echo 99999
-        rm -f "$work/tilewright.ini"
-        sleep 0.3
-        i=$((i + 1))
-    done
+    SDL_VIDEODRIVER=x11 "$watch" "$fb" 960 5 $point "$@" || echo 99999
+    rm -f "$work/tilewright.ini"
+    sleep 0.3
 }
 # The minimal program's teal frame; for the program any change at the top of
-# the screen (its first frame) and its navy Workplace caption.
-sdl=$(measure =008080 "$minimal" 1920 1080 | median)
-app=$(measure "" "$work/tilewright" --screen=1920x1080 | median)
-caption=$(measure =000080 "$work/tilewright" --screen=1920x1080 | median)
+# the screen (its first frame) and its navy Workplace caption. The three take
+# turns, so that a change in the machine's load falls on all of them alike.
+i=0
+while [ "$i" -lt "$runs" ]; do
+    once =008080 "$minimal" 1920 1080 >>"$work/sdl.ms"
+    once "" "$work/tilewright" --screen=1920x1080 >>"$work/app.ms"
+    once =000080 "$work/tilewright" --screen=1920x1080 >>"$work/caption.ms"
+    i=$((i + 1))
+done
+sdl=$(median <"$work/sdl.ms")
+app=$(median <"$work/app.ms")
+caption=$(median <"$work/caption.ms")
+ratio=$(awk -v app="$app" -v sdl="$sdl" 'BEGIN { printf "%.2f", app / sdl }')
 echo "first frame, median of $runs runs: sdl_minimal ${sdl} ms, tilewright ${app} ms" \
-    "(its Workplace caption drawn: ${caption} ms)"
+    "(its Workplace caption drawn: ${caption} ms), ${ratio} times the minimal program's"
 rm -rf "$work"
