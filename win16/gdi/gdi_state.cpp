@@ -126,7 +126,7 @@ HANDLE newObject(GdiState& s, Kind kind)
     case Kind::Dc: object = slot(s.dcs, index); break;
     case Kind::Free: break;
     }
-    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, index, 0, object};
+    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, uint16_t(index), 0, object};
     return handle;
 }
 

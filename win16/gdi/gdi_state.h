@@ -145,13 +145,15 @@ private:
     std::vector<uint32_t> m_free;
 };
 
+// 16 bytes: a lookup is a shift, and four entries share a cache line.
 struct HandleEntry {
     Kind kind = Kind::Free;
     bool stock = false;
-    uint32_t index = 0;
-    int selectCount = 0;     // DCs holding it (bitmaps: at most one)
+    uint16_t index = 0;      // in its pool: no more objects than handles
+    uint32_t selectCount = 0; // DCs and saved DC states holding it (bitmaps: at most one DC)
     void* object = nullptr;  // the pool slot, so lookups skip the pool's index arithmetic
 };
+static_assert(sizeof(HandleEntry) == 16);
 
 // Drawing held back while only calls that touch no pixels come between
 // (DC and object bookkeeping): a picture's fill of the screen and the mask of
