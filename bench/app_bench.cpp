@@ -63,11 +63,14 @@ void pumpMessages()
 }
 
 // The program started full-screen (caption and menu hidden), every cell
-// holding two blocks and a two-line caption.
+// holding two blocks and a two-line caption; the Block Box hidden unless
+// asked for.
+enum class BlockBox { Hidden, Shown };
+
 struct Program {
     BenchBackend* backend;
 
-    Program()
+    explicit Program(BlockBox blockBox = BlockBox::Hidden)
     {
         win16::Context::instance().reset();
         auto owned = std::make_unique<BenchBackend>();
@@ -79,7 +82,8 @@ struct Program {
         registerClasses(win16::kModuleInstance);
         initApplication(win16::kModuleInstance);
         SendMessage(AppState.hwndWorkplace, WM_COMMAND, CMD_SHOWCAPTION, 0);
-        ShowWindow(AppState.hwndBlockBox, SW_HIDE);
+        if (blockBox == BlockBox::Hidden)
+            ShowWindow(AppState.hwndBlockBox, SW_HIDE);
         std::mt19937 random(7);
         for (WORD i = 0; i < Model.columns * Model.rows; ++i) {
             Model.cells[i].back = (BlockCode)(((1 + random() % 11) << 8) | (random() % 10));
@@ -96,9 +100,9 @@ struct Program {
     }
 };
 
-void BM_FullRepaintAsWritten(benchmark::State& state)
+void repaintWorkplace(benchmark::State& state, BlockBox blockBox)
 {
-    Program program;
+    Program program(blockBox);
     for (auto _ : state) {
         InvalidateRect(AppState.hwndWorkplace, NULL, FALSE);
         UpdateWindow(AppState.hwndWorkplace);
@@ -106,7 +110,20 @@ void BM_FullRepaintAsWritten(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2 * Model.columns * Model.rows);
 }
+
+void BM_FullRepaintAsWritten(benchmark::State& state)
+{
+    repaintWorkplace(state, BlockBox::Hidden);
+}
 BENCHMARK(BM_FullRepaintAsWritten)->Unit(benchmark::kMillisecond);
+
+// As it is used: the Block Box over the top right of the picture cuts the
+// Workplace's clip into several rectangles.
+void BM_FullRepaintBesideTheBlockBox(benchmark::State& state)
+{
+    repaintWorkplace(state, BlockBox::Shown);
+}
+BENCHMARK(BM_FullRepaintBesideTheBlockBox)->Unit(benchmark::kMillisecond);
 
 void BM_MemsetOfA1920x1080Framebuffer(benchmark::State& state)
 {
