@@ -311,9 +311,7 @@ TEST_F(FileDialogTest, TabVisitsTheFieldsInOrder)
     const int order[] = {kFileList, kTypeCombo, kFolderList, kDriveCombo, IDOK, IDCANCEL, kReadOnlyBox, kNameEdit};
     for (int expected : order) {
         step([](FileDialogTest& t) { t.h().key("tab"); });
-        step([expected](FileDialogTest& t) {
-            EXPECT_EQ(GetDlgCtrlID(GetFocus()), expected) << "after a tab";
-        });
+        step([expected](FileDialogTest&) { EXPECT_EQ(GetDlgCtrlID(GetFocus()), expected) << "after a tab"; });
     }
     step([](FileDialogTest& t) { t.h().key("shift+tab"); });
     step([](FileDialogTest& t) {

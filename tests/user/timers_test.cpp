@@ -36,8 +36,9 @@ TEST_F(TimersTest, FiresOncePerPeriodOnTheVirtualClock)
     runUntilTimers(hwnd, 3);
     EXPECT_EQ(GetTickCount() - start, 300u);
     for (auto& e : log()) {
-        if (e.message == WM_TIMER)
+        if (e.message == WM_TIMER) {
             EXPECT_EQ(e.wParam, 5);
+        }
     }
 }
 
