@@ -146,14 +146,13 @@ bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
     return !box.empty() && clip.covers(box);
 }
 
-// A mask blit from packed bits onto a colour surface, clipped to one
-// rectangle, is held back (HeldMask), unless there is nothing to draw. On a
-// block of a held fill it takes the block over, and leaves it unfilled.
-bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+// A mask blit from packed bits onto a colour surface is held back
+// (HeldMask) when its clipped `part` is one rectangle, unless there is
+// nothing to draw. On a block of a held fill it takes the block over, and
+// leaves it unfilled.
+bool holdMask(Dc& dest, const Surface& destSurface, const Box& part, const Source& source, uint8_t r)
 {
-    Box part;
-    if (r != 0x88 || !dest.owner->holdDrawing || destSurface.mono || !source.surface.mono || !source.bitmap ||
-        !clipToOneRectangle(clipOf(dest), box, part))
+    if (r != 0x88 || !dest.owner->holdDrawing || destSurface.mono || !source.surface.mono || !source.bitmap)
         return false;
     if (part.empty())
         return true;
@@ -181,14 +180,11 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& box, const Source
 }
 
 // The picture after a held mask: SRCPAINT from another colour surface onto
-// the same box of the same DC, still on the same surface.
-bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const Source& source, uint8_t r)
+// the same clipped part of the same DC, still on the same surface.
+bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& part, const Source& source, uint8_t r)
 {
     HeldMask& held = dest.owner->heldMask;
     if (held.dest != &dest || r != 0xEE || source.surface.mono || source.surface.pixels == destSurface.pixels)
-        return false;
-    Box part;
-    if (!clipToOneRectangle(clipOf(dest), box, part))
         return false;
     if (part.left != held.box.left || part.top != held.box.top || part.right != held.box.right ||
         part.bottom != held.box.bottom || held.pixels != destSurface.row(part.top) + part.left)
@@ -212,7 +208,10 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const So
            std::min(box.right, source.surface.width - source.offsetX),
            std::min(box.bottom, source.surface.height - source.offsetY)};
     GdiState& s = *dest.owner;
-    if (joinHeldMask(dest, destSurface, box, source, r))
+    // Only a mask and its picture are held: the clip is looked at for them.
+    Box part;
+    bool oneRectangle = (r == 0x88 || r == 0xEE) && clipToOneRectangle(clipOf(dest), box, part);
+    if (oneRectangle && joinHeldMask(dest, destSurface, part, source, r))
         return TRUE;
     drawHeldMask(s);
     if (box.empty())
@@ -222,7 +221,7 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& box, const So
     detachSource(s, source, destSurface,
                  {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
                   box.bottom + source.offsetY});
-    if (holdMask(dest, destSurface, box, source, r))
+    if (oneRectangle && holdMask(dest, destSurface, part, source, r))
         return TRUE;
     if (destSurface.screen)
         fillUnder(s, box);
