@@ -1,6 +1,7 @@
 // The entry point's work: options, backend, screen (made while the backend
-// opens), WinMain, and how a run ends. Known gaps: the first display only; the command line is passed as
-// the host gave it (UTF-8 bytes are not turned into ANSI).
+// opens), WinMain, and how a run ends. Known gaps: the first display only;
+// the command line is passed as the host gave it (UTF-8 bytes are not turned
+// into ANSI).
 #include "launch.h"
 
 #include "options.h"
