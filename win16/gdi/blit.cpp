@@ -138,8 +138,7 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Sour
 bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
 {
     if (clip.isRectangle()) {
-        const pixman_box32_t& r = clip.rects().front();
-        part = intersection(box, Box {r.x1, r.y1, r.x2, r.y2});
+        part = intersection(box, toBox(clip.rects().front()));
         return true;
     }
     part = box;
@@ -186,8 +185,7 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& part, const S
     HeldMask& held = dest.owner->heldMask;
     if (held.dest != &dest || r != 0xEE || source.surface.mono || source.surface.pixels == destSurface.pixels)
         return false;
-    if (part.left != held.box.left || part.top != held.box.top || part.right != held.box.right ||
-        part.bottom != held.box.bottom || held.pixels != destSurface.row(part.top) + part.left)
+    if (part != held.box || held.pixels != destSurface.row(part.top) + part.left)
         return false;
     applyMaskThenPaint(held.onFill ? Under::Known : Under::Surface, held.pixels, held.stride, held.bits,
                        held.bitsStride, held.bitsX, held.fg, held.bg,
@@ -371,10 +369,8 @@ BOOL WINAPI BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sour
     GdiState& s = stateAsHeld();
     Dc* dest = dc(s, destHandle);
     Dc* source = dc(s, sourceHandle);
-    if (!dest || !source) {
-        drawHeldMask(s);
+    if (!dest || !source)
         return FALSE;
-    }
     int left = surfaceX(*dest, x), top = surfaceY(*dest, y);
     return copyBlit(*dest, {left, top, left + width, top + height}, *source, sx, sy, r);
 }

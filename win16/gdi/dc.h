@@ -36,10 +36,13 @@ void holdObject(GdiState& s, HGDIOBJ object, HDC owner);
 void dropObject(GdiState& s, HGDIOBJ object);
 void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot);
 
+inline Surface surfaceOf(Bitmap& b, DcKind kind)
+{
+    return Surface {b.pixels.data(), b.width, b.height, b.width, b.mono, kind == DcKind::Screen};
+}
 inline Surface surfaceOf(const Dc& dc)
 {
-    Bitmap& b = *dc.target;
-    return Surface {b.pixels.data(), b.width, b.height, b.width, b.mono, dc.kind == DcKind::Screen};
+    return surfaceOf(*dc.target, dc.kind);
 }
 inline void invalidateClip(Dc& dc) { dc.effectiveValid = false; }
 // Follows a change of the selected bitmap; drops the cached clip.
@@ -99,7 +102,7 @@ Box forEachClipPart(const Region& clip, const Box& box, F&& f)
     if (box.empty())
         return drawn;
     for (const pixman_box32_t& r : clip.rects()) {
-        Box part = intersection(box, Box {r.x1, r.y1, r.x2, r.y2});
+        Box part = intersection(box, toBox(r));
         if (part.empty())
             continue;
         f(part);

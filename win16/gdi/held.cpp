@@ -23,15 +23,9 @@ int blockOrigin(int asked, int filled)
     return filled - asked > 64 * kFillBlock ? filled : asked;
 }
 
-Box toBox(const pixman_box32_t& r)
-{
-    return {r.x1, r.y1, r.x2, r.y2};
-}
-
 Surface screenSurface(GdiState& s)
 {
-    Bitmap& b = s.screen;
-    return Surface {b.pixels.data(), b.width, b.height, b.width, false, true};
+    return surfaceOf(s.screen, DcKind::Screen);
 }
 
 // The blocks [first, last) x [top, bottom) that `box` (inside fill.box) touches.
@@ -62,11 +56,8 @@ void markBlocks(HeldFill& fill)
 
 void fillPart(GdiState& s, const Box& block)
 {
-    for (const pixman_box32_t& r : s.heldFill.clip.rects()) {
-        Box part = intersection(block, toBox(r));
-        if (!part.empty())
-            fillBox(screenSurface(s), part, s.heldFill.pixel);
-    }
+    forEachClipPart(s.heldFill.clip, block,
+                    [&](const Box& part) { fillBox(screenSurface(s), part, s.heldFill.pixel); });
 }
 
 // Fills the held blocks of a range, a run of whole neighbours at a time.

@@ -61,8 +61,7 @@ Box Region::bounds() const
 {
     if (empty())
         return {};
-    const pixman_box32_t* e = pixman_region32_extents(&m_region);
-    return {e->x1, e->y1, e->x2, e->y2};
+    return toBox(*pixman_region32_extents(&m_region));
 }
 
 bool Region::contains(int x, int y) const

@@ -17,7 +17,13 @@ struct Box {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const Box&) const = default;
 };
+
+inline Box toBox(const pixman_box32_t& r)
+{
+    return {r.x1, r.y1, r.x2, r.y2};
+}
 
 class Region {
 public:
