@@ -95,8 +95,17 @@ WIDE_LOOP void xorBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss
     boxLoop(d, ds, s, ss, w, h, [](uint32_t a, uint32_t b) { return a ^ b; });
 }
 
-void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
+// A tile's width, known when compiled, turns each row into a few whole
+// vectors without a loop around them or a call.
+constexpr int kTileWidth = 32;
+
+WIDE_LOOP void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
 {
+    if (w == kTileWidth) {
+        for (int y = 0; y < h; ++y, d += ds, s += ss)
+            std::memcpy(d, s, kTileWidth * 4);
+        return;
+    }
     for (int y = 0; y < h; ++y, d += ds, s += ss)
         std::memcpy(d, s, size_t(w) * 4);
 }
@@ -106,27 +115,41 @@ void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, 
 enum class Picture { Without, With };
 
 template <Picture picture, class Op>
-[[gnu::always_inline]] inline void bitsLoop(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
+[[gnu::always_inline]] inline void bitsWindow(Row d, uint32_t m, uint32_t fg, uint32_t bg, ConstRow s, int n, Op op)
+{
+    constexpr bool withPicture = picture == Picture::With;
+    for (int k = 0; k < n; ++k)
+        d[k] = op(d[k], (m >> k) & 1 ? bg : fg, withPicture ? s[k] : 0);
+}
+
+// `fixedWidth` 0: any width, in windows of 32 pixels and a shorter last one.
+template <Picture picture, int fixedWidth, class Op>
+[[gnu::always_inline]] inline void bitsRows(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
                                             int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
                                             ptrdiff_t sStride, Op op)
 {
     constexpr bool withPicture = picture == Picture::With;
+    if constexpr (fixedWidth != 0)
+        w = fixedWidth;
     for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride, s += sStride) {
         prefetchRight(d, w);
         int i = 0;
-        for (; i + 32 <= w; i += 32) {
-            uint32_t m = packedWindow(bits, sx + i);
-            Row dr = d + i;
-            ConstRow sr = withPicture ? s + i : nullptr;
-            for (int k = 0; k < 32; ++k) // a fixed count unrolls into whole vectors
-                dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg, withPicture ? sr[k] : 0);
-        }
-        uint32_t m = i < w ? packedWindow(bits, sx + i) : 0;
-        Row dr = d + i;
-        ConstRow sr = withPicture ? s + i : nullptr;
-        for (int k = 0; k < w - i; ++k)
-            dr[k] = op(dr[k], (m >> k) & 1 ? bg : fg, withPicture ? sr[k] : 0);
+        for (; i + 32 <= w; i += 32) // a fixed count unrolls into whole vectors
+            bitsWindow<picture>(d + i, packedWindow(bits, sx + i), fg, bg, withPicture ? s + i : nullptr, 32, op);
+        if (i < w) // never for a fixed width of whole windows
+            bitsWindow<picture>(d + i, packedWindow(bits, sx + i), fg, bg, withPicture ? s + i : nullptr, w - i, op);
     }
+}
+
+template <Picture picture, class Op>
+[[gnu::always_inline]] inline void bitsLoop(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
+                                            int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
+                                            ptrdiff_t sStride, Op op)
+{
+    if (w == kTileWidth)
+        bitsRows<picture, kTileWidth>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
+    else
+        bitsRows<picture, 0>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
 }
 
 template <class Op>
