@@ -1,6 +1,11 @@
 // Presenting through the SDL backend (one dirty 32 x 32 cell, a full frame)
 // against a plain SDL software window of the same size. Needs a display
 // (run under xvfb-run); each benchmark skips itself without one.
+//
+// The screen is drawn as the layer draws it, in a ScreenStore the backend
+// may lend its window's memory (second argument 1: at scale 1 nothing is
+// copied), or in rows of its own that each present copies (0).
+#include "win16/backend/screen_store.h"
 #include "win16/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
@@ -35,10 +40,10 @@ std::unique_ptr<Backend> openBackend(benchmark::State& state, int scale)
 }
 
 // Changes the pixels of `rect` so that every frame presents new content.
-void paint(std::vector<uint32_t>& screen, const ScreenRect& rect, uint32_t colour)
+void paint(win16::backend::ScreenStore& screen, const ScreenRect& rect, uint32_t colour)
 {
     for (int y = rect.y; y < rect.y + rect.height; ++y)
-        std::fill_n(&screen[static_cast<size_t>(y) * kWidth + rect.x], rect.width, colour);
+        std::fill_n(screen.pixels() + static_cast<ptrdiff_t>(y) * screen.stride() + rect.x, rect.width, colour);
 }
 
 void presentRect(benchmark::State& state, const ScreenRect& rect)
@@ -46,13 +51,15 @@ void presentRect(benchmark::State& state, const ScreenRect& rect)
     auto backend = openBackend(state, static_cast<int>(state.range(0)));
     if (!backend)
         return;
-    std::vector<uint32_t> screen(static_cast<size_t>(kWidth) * kHeight, 0);
-    PixelView view { screen.data(), kWidth, kHeight, kWidth };
+    auto screen = std::make_shared<win16::backend::ScreenStore>(kWidth, kHeight);
+    if (state.range(1) != 0)
+        backend->shareScreen(screen);
     uint32_t colour = 0;
     for (auto _ : state) {
-        paint(screen, rect, colour += 0x010203);
-        backend->present(view, std::span(&rect, 1));
+        paint(*screen, rect, colour += 0x010203);
+        backend->present(screen->view(), std::span(&rect, 1));
     }
+    state.counters["lent"] = screen->lent() ? 1 : 0; // from the first frame on
 }
 
 void BM_BackendPresentCell(benchmark::State& state)
@@ -100,8 +107,8 @@ void BM_PlainSdlFull(benchmark::State& state)
     plainRect(state, SDL_Rect { 0, 0, kWidth, kHeight });
 }
 
-BENCHMARK(BM_BackendPresentCell)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BackendPresentFull)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackendPresentCell)->Args({1, 1})->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackendPresentFull)->Args({1, 1})->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSdlCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainSdlFull)->Unit(benchmark::kMicrosecond);
 

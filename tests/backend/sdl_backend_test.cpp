@@ -1,6 +1,7 @@
 // The SDL backend in-process on SDL's offscreen video driver: what it shows
 // on the window surface and how SDL events become seam events.
 #include "win16/backend/keys.h"
+#include "win16/backend/screen_store.h"
 #include "win16/backend/sdl/sdl_cursor.h"
 #include "win16/backend/sdl/sdl_backend.h"
 #include "win16/backend/sdl/sdl_surface.h"
@@ -23,13 +24,14 @@ constexpr int kScale = 2;
 
 class SdlBackendTest : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { open(kScale); }
+    void open(int scale)
     {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SdlSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;
-        settings.scale = kScale;
+        settings.scale = scale;
         settings.title = "sdl_backend_test";
         std::string error;
         m_backend = openSdlBackend(settings, error);
@@ -130,6 +132,108 @@ TEST_F(SdlBackendTest, TheFirstFrameIsShownWholeWhateverIsDirty)
         for (int x = 0; x < kWidth * kScale; ++x)
             ASSERT_EQ(shown(x, y), 0x112233u) << "window pixel " << x << "," << y;
     }
+}
+
+// The layer's screen drawn right in the window's memory at scale 1.
+class SdlSharedScreenTest : public SdlBackendTest {
+protected:
+    void SetUp() override
+    {
+        open(1);
+        if (!m_backend)
+            return;
+        m_store = std::make_shared<ScreenStore>(kWidth, kHeight);
+        paint(0, 0, kWidth, kHeight, 0x102030);
+        paint(5, 7, 9, 4, 0xA0B0C0);
+    }
+    void paint(int left, int top, int width, int height, uint32_t colour)
+    {
+        for (int y = top; y < top + height; ++y)
+            std::fill_n(m_store->pixels() + y * m_store->stride() + left, width, colour);
+    }
+    uint32_t picture(int x, int y) const { return m_store->pixels()[y * m_store->stride() + x]; }
+    static uint32_t expected(int x, int y)
+    {
+        return x >= 5 && x < 14 && y >= 7 && y < 11 ? 0xA0B0C0u : 0x102030u;
+    }
+    void expectPicture(const char* when) const
+    {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(picture(x, y), expected(x, y)) << when << ": screen pixel " << x << "," << y;
+        }
+    }
+    bool inWindowMemory(const uint32_t* pixels) const
+    {
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        auto* first = static_cast<const Uint8*>(surface->pixels);
+        auto* at = reinterpret_cast<const Uint8*>(pixels);
+        return at >= first && at < first + static_cast<ptrdiff_t>(surface->h) * surface->pitch;
+    }
+    void share()
+    {
+        m_backend->shareScreen(m_store);
+        ScreenRect all { 0, 0, kWidth, kHeight };
+        m_backend->present(m_store->view(), std::span(&all, 1));
+    }
+    void resize(int width, int height)
+    {
+        SDL_SetWindowSize(m_window, width, height);
+        while (m_backend->waitEvent(20)) {
+        }
+    }
+
+    std::shared_ptr<ScreenStore> m_store;
+};
+
+TEST_F(SdlSharedScreenTest, TheScreenIsDrawnInTheWindowsOwnMemory)
+{
+    m_backend->shareScreen(m_store);
+    EXPECT_FALSE(m_store->lent()) << "lent before the first frame, while the window is cleared";
+    share();
+    ASSERT_TRUE(m_store->lent());
+    EXPECT_TRUE(inWindowMemory(m_store->pixels()));
+    expectPicture("lent");
+    paint(20, 30, 2, 2, 0x0000FF);
+    ScreenRect cell { 20, 30, 2, 2 };
+    m_backend->present(m_store->view(), std::span(&cell, 1));
+    EXPECT_EQ(shown(21, 31), 0x0000FFu);
+    EXPECT_EQ(shown(6, 8), 0xA0B0C0u);
+    EXPECT_EQ(shown(40, 2), 0x102030u);
+}
+
+TEST_F(SdlSharedScreenTest, AResizedWindowKeepsThePictureAndLendsWhereTheFrameFits)
+{
+    share();
+    resize(kWidth + 20, kHeight + 10); // the frame centred, 10 and 5 pixels in
+    ASSERT_TRUE(m_store->lent());
+    EXPECT_TRUE(inWindowMemory(m_store->pixels()));
+    expectPicture("in a larger window");
+    EXPECT_EQ(shown(10 + 6, 5 + 8), 0xA0B0C0u);
+    EXPECT_EQ(shown(10 + 40, 5 + 2), 0x102030u);
+    EXPECT_EQ(shown(3, 3), 0u) << "the margin is black";
+
+    resize(kWidth - 8, kHeight); // the frame no longer fits
+    EXPECT_FALSE(m_store->lent());
+    expectPicture("in a smaller window");
+}
+
+TEST_F(SdlSharedScreenTest, TheScreenMovesOutBeforeTheWindowGoes)
+{
+    share();
+    ASSERT_TRUE(m_store->lent());
+    m_backend.reset();
+    EXPECT_FALSE(m_store->lent());
+    expectPicture("after the backend");
+}
+
+TEST_F(SdlBackendTest, AScaledWindowCopiesTheScreen)
+{
+    auto store = std::make_shared<ScreenStore>(kWidth, kHeight);
+    m_backend->shareScreen(store);
+    ScreenRect all { 0, 0, kWidth, kHeight };
+    m_backend->present(store->view(), std::span(&all, 1));
+    EXPECT_FALSE(store->lent());
 }
 
 TEST_F(SdlBackendTest, KeysCarryTheirCharacterAndModifiers)

@@ -94,6 +94,8 @@ struct Cursor {
     CursorImage image; // for Image; the spans live only during the call
 };
 
+class ScreenStore; // screen_store.h
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -104,6 +106,10 @@ public:
     virtual int screenHeight() const = 0;
     // Shows the given areas of the framebuffer on the host.
     virtual void present(const PixelView& screen, std::span<const ScreenRect> dirty) = 0;
+    // The layer's screen, for a backend that can lend it memory the host
+    // shows as it is, so that present() copies nothing. Its rows change
+    // hands only inside present() and waitEvent(), and when the backend goes.
+    virtual void shareScreen(std::shared_ptr<ScreenStore> /*screen*/) {}
 
     // ---- input and time
     // Next input event, waiting at most timeoutMs (-1: until one comes).

@@ -38,6 +38,8 @@ void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot);
 
 inline Surface surfaceOf(Bitmap& b, DcKind kind)
 {
+    if (b.store)
+        return Surface {b.store->pixels(), b.width, b.height, b.store->stride(), false, kind == DcKind::Screen};
     return Surface {b.pixels.data(), b.width, b.height, b.width, b.mono, kind == DcKind::Screen};
 }
 inline Surface surfaceOf(const Dc& dc)

@@ -2,6 +2,7 @@
 // surface and the scratch rows the blitter reuses.
 #pragma once
 
+#include "win16/backend/screen_store.h"
 #include "win16/gdi/dirty.h"
 #include "win16/gdi/fonts.h"
 #include "win16/gdi/region.h"
@@ -41,7 +42,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     bool mono = true;
-    PixelRows pixels; // width * height, top-down
+    PixelRows pixels; // width * height, top-down; the screen's are in its store
+    backend::ScreenStore* store = nullptr; // the screen only
     HDC selectedInto = 0;
     // Monochrome ones: the pixels as bits (packed_bits.h), with the rows
     // changed since they were packed.
@@ -212,6 +214,7 @@ struct GdiState {
     Bitmap* defaultTarget = nullptr;
 
     Bitmap screen; // mono = false
+    std::shared_ptr<backend::ScreenStore> screenStore;
     DirtyArea dirty;
 
     std::vector<uint32_t> sourceRow, patternRow, sourceCopy; // blitter scratch

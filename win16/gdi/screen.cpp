@@ -12,7 +12,8 @@ void initScreen(int width, int height)
     s.screen.width = std::max(width, 1);
     s.screen.height = std::max(height, 1);
     s.screen.mono = false;
-    s.screen.pixels.assign(size_t(s.screen.width) * size_t(s.screen.height), 0);
+    s.screenStore = std::make_shared<backend::ScreenStore>(s.screen.width, s.screen.height);
+    s.screen.store = s.screenStore.get();
     s.dirty.reset(Box {0, 0, s.screen.width, s.screen.height});
 }
 
@@ -28,8 +29,18 @@ int screenHeight()
 
 backend::PixelView screenPixels()
 {
-    const Bitmap& b = state().screen;
-    return {b.pixels.data(), b.width, b.height, b.width};
+    GdiState& s = state();
+    return s.screenStore ? s.screenStore->view() : backend::PixelView {};
+}
+
+std::shared_ptr<backend::ScreenStore> screenStore()
+{
+    return state().screenStore;
+}
+
+void settleScreen()
+{
+    state();
 }
 
 std::vector<backend::ScreenRect> takeDirtyRects()

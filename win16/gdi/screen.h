@@ -5,8 +5,10 @@
 #include "win16/gdi/region.h"
 #include "win16/types.h"
 #include "win16/backend/backend.h"
+#include "win16/backend/screen_store.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,6 +20,11 @@ void initScreen(int width, int height);
 int screenWidth();
 int screenHeight();
 backend::PixelView screenPixels();
+// The screen's pixels, for a backend that lends them its own memory.
+std::shared_ptr<backend::ScreenStore> screenStore();
+// Draws whatever drawing is held back (it keeps pointers into the screen):
+// before the backend may hand the screen's rows elsewhere.
+void settleScreen();
 
 // Screen areas drawn since the last call; the message loop presents them.
 std::vector<backend::ScreenRect> takeDirtyRects();

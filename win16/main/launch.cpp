@@ -87,6 +87,9 @@ int runWindowed(const LaunchOptions& options, WinMainFunction winMain, const std
         std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
         return kExitFailed;
     }
+    // Where the window shows the screen's pixels as they are, GDI draws
+    // right into the window's memory.
+    host->shareScreen(gdi::screenStore());
     backend::install(std::move(host));
     // Only a windowed run is a copy of the program the user can start twice.
     user::setInstanceChannel(user::InstanceChannel::On);

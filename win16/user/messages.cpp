@@ -123,6 +123,7 @@ bool pullBackendEvent(int timeoutMs)
 {
     if (!backend::installed())
         return false;
+    gdi::settleScreen();
     std::optional<backend::Event> event = backend::current().waitEvent(timeoutMs);
     if (!event)
         return false;

@@ -1,6 +1,7 @@
 // SDL2 backend: window surface with dirty rectangles and nearest-pixel
-// integer scaling (format converted when the surface is not XRGB8888), the
-// new surface cleared on threads of its own while the program starts,
+// integer scaling (format converted when the surface is not XRGB8888), lent
+// to the layer's screen where it shows the pixels as they are, the new
+// surface cleared on threads of its own while the program starts,
 // keyboard, text input, mouse with capture, close, raise, a visual beep
 // the clipboard, the pointer's shape (sdl_cursor.h) and the window title.
 // Known gaps: no mouse wheel (Win16 has none), US-centred punctuation keys. FIXME: AltGr comes as Alt, so
@@ -11,6 +12,7 @@
 #include "sdl_keys.h"
 #include "sdl_surface.h"
 #include "win16/backend/keys.h"
+#include "win16/backend/screen_store.h"
 #include "win16/backend/text.h"
 
 #include <SDL.h>
@@ -56,10 +58,20 @@ public:
         SDL_StartTextInput();
         prepareSurface();
     }
+    ~SdlBackend() override
+    {
+        // The window's memory goes with it: the screen moves out first.
+        m_preparing.clear();
+        if (m_store)
+            m_store->takeBack();
+    }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
 
     int screenWidth() const override { return m_width; }
     int screenHeight() const override { return m_height; }
     void present(const PixelView& screen, std::span<const ScreenRect> dirty) override;
+    void shareScreen(std::shared_ptr<ScreenStore> screen) override;
     std::optional<Event> waitEvent(int timeoutMs) override;
     uint32_t now() const override { return SDL_GetTicks() - m_start; }
     void raise() override { SDL_RaiseWindow(m_window.get()); }
@@ -78,6 +90,8 @@ public:
 
 private:
     void prepareSurface();
+    void renewSurface();
+    void lendSurface();
     SurfaceTarget target();
     ScreenRect clipToScreen(const ScreenRect& rect) const;
     void redrawAll();
@@ -91,6 +105,10 @@ private:
 
     std::unique_ptr<SdlSession> m_session;
     std::unique_ptr<SDL_Window, WindowCloser> m_window;
+    // Asked of SDL only in prepareSurface() and renewSurface(): asking for a
+    // surface SDL has dropped frees its memory, which the screen may be using.
+    SDL_Surface* m_surface = nullptr;
+    std::shared_ptr<ScreenStore> m_store;
     CursorCache m_cursors; // freed before the session ends
     int m_width;
     int m_height;
@@ -116,6 +134,7 @@ private:
 void SdlBackend::prepareSurface()
 {
     constexpr unsigned kMostBands = 2;
+    m_surface = SDL_GetWindowSurface(m_window.get());
     SurfaceTarget surface = target();
     int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
     int height = surface.surfaceHeight();
@@ -128,11 +147,44 @@ void SdlBackend::prepareSurface()
 
 SurfaceTarget SdlBackend::target()
 {
-    // While it is cleared the surface is neither used nor remade by SDL;
-    // the threads are joined as they go.
+    // While it is cleared the surface is not used; the threads are joined
+    // as they go.
     m_preparing.clear();
-    SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
-    return SurfaceTarget(surface, m_width, m_height, m_wantedScale);
+    return SurfaceTarget(m_surface, m_width, m_height, m_wantedScale);
+}
+
+// A window of a new size gets a new surface, and SDL frees the old one as
+// it makes it: the screen moves out first, and back in where it can.
+void SdlBackend::renewSurface()
+{
+    m_preparing.clear();
+    if (m_store)
+        m_store->takeBack();
+    m_surface = SDL_GetWindowSurface(m_window.get());
+    lendSurface();
+    redrawAll();
+}
+
+void SdlBackend::lendSurface()
+{
+    if (!m_store)
+        return;
+    SurfaceTarget surface = target();
+    uint32_t* rows = surface.frameRows();
+    if (rows)
+        m_store->lend(rows, surface.stride());
+    if (m_screen.pixels)
+        m_screen = m_store->view();
+}
+
+// Lent from the first frame on: until then the surface is being cleared.
+void SdlBackend::shareScreen(std::shared_ptr<ScreenStore> screen)
+{
+    if (m_store)
+        m_store->takeBack();
+    m_store = std::move(screen);
+    if (m_screen.pixels)
+        lendSurface();
 }
 
 ScreenRect SdlBackend::clipToScreen(const ScreenRect& rect) const
@@ -151,6 +203,7 @@ void SdlBackend::present(const PixelView& screen, std::span<const ScreenRect> di
     bool first = !m_screen.pixels;
     m_screen = screen;
     if (first) {
+        lendSurface();
         redrawAll(); // the first frame goes whole, margins and all
         return;
     }
@@ -245,8 +298,10 @@ void SdlBackend::translateWindow(const SDL_WindowEvent& event)
         m_pending.push_back(Event { .type = EventType::CloseRequest });
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
         redrawAll();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        renewSurface();
         break;
     default:
         break;

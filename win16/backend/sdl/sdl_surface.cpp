@@ -113,7 +113,8 @@ void SurfaceTarget::drawDirect(const PixelView& source, const ScreenRect& area, 
         Uint8* firstRow = target + static_cast<ptrdiff_t>(y) * m_scale * pitch;
         auto* to = reinterpret_cast<uint32_t*>(firstRow);
         if (m_scale == 1 && !needsOpaqueAlpha(m_surface)) {
-            std::memcpy(to, from, rowBytes);
+            if (to != from) // else the layer drew right here (frameRows)
+                std::memcpy(to, from, rowBytes);
             continue;
         }
         for (int x = 0; x < area.width; ++x) {
@@ -164,6 +165,21 @@ void SurfaceTarget::clearMargins()
         if (margin.w > 0 && margin.h > 0)
             fillPixels(m_surface, margin, m_black);
     }
+}
+
+uint32_t* SurfaceTarget::frameRows() const
+{
+    if (!m_surface || m_scale != 1 || m_surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(m_surface)
+        || m_offsetX + m_screenWidth > m_surface->w || m_offsetY + m_screenHeight > m_surface->h)
+        return nullptr;
+    auto* first = static_cast<Uint8*>(m_surface->pixels) + m_offsetY * m_surface->pitch
+        + m_offsetX * static_cast<int>(sizeof(uint32_t));
+    return reinterpret_cast<uint32_t*>(first);
+}
+
+int SurfaceTarget::stride() const
+{
+    return m_surface ? m_surface->pitch / static_cast<int>(sizeof(uint32_t)) : 0;
 }
 
 ScreenPoint SurfaceTarget::toScreen(int windowX, int windowY) const

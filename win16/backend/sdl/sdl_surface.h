@@ -33,6 +33,12 @@ public:
     void clearMargins();
     // A window point as a screen point, kept on the screen.
     ScreenPoint toScreen(int windowX, int windowY) const;
+    // Where the frame's first row starts in the surface, when the surface
+    // shows the screen's own pixels as they are (scale 1, XRGB8888, all of
+    // the frame inside, no lock): the layer may draw there. Null otherwise.
+    uint32_t* frameRows() const;
+    // Pixels from one row of the surface to the next.
+    int stride() const;
 
 private:
     void drawDirect(const PixelView& source, const ScreenRect& area, Uint8* target, int pitch) const;

@@ -1,0 +1,84 @@
+// The screen's pixels changing hands between rows of their own and lent ones.
+#include "win16/backend/screen_store.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace win16::backend {
+namespace {
+
+constexpr int kWidth = 6;
+constexpr int kHeight = 4;
+constexpr int kLentStride = 9;
+constexpr uint32_t kMargin = 0xEEEEEE;
+
+uint32_t at(const ScreenStore& store, int x, int y)
+{
+    return store.pixels()[y * store.stride() + x];
+}
+
+void draw(ScreenStore& store)
+{
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            store.pixels()[y * store.stride() + x] = static_cast<uint32_t>(0x10000 * y + x + 1);
+    }
+}
+
+void expectDrawn(const ScreenStore& store)
+{
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(at(store, x, y), static_cast<uint32_t>(0x10000 * y + x + 1)) << x << "," << y;
+    }
+}
+
+TEST(ScreenStore, StartsBlackInRowsOfItsOwn)
+{
+    ScreenStore store(kWidth, kHeight);
+    EXPECT_FALSE(store.lent());
+    EXPECT_EQ(store.stride(), kWidth);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(at(store, x, y), 0u);
+    }
+}
+
+TEST(ScreenStore, ThePictureMovesWithTheRowsAndLeavesTheRestOfTheLentMemory)
+{
+    ScreenStore store(kWidth, kHeight);
+    draw(store);
+    std::vector<uint32_t> window(static_cast<size_t>(kLentStride) * kHeight, kMargin);
+    store.lend(window.data(), kLentStride);
+    ASSERT_TRUE(store.lent());
+    EXPECT_EQ(store.pixels(), window.data());
+    EXPECT_EQ(store.stride(), kLentStride);
+    expectDrawn(store);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = kWidth; x < kLentStride; ++x)
+            ASSERT_EQ(window[y * kLentStride + x], kMargin) << "beyond the row at " << x << "," << y;
+    }
+
+    store.pixels()[0] = 0xABCDEF; // drawn while lent
+    store.takeBack();
+    EXPECT_FALSE(store.lent());
+    EXPECT_EQ(store.stride(), kWidth);
+    EXPECT_NE(store.pixels(), window.data());
+    EXPECT_EQ(at(store, 0, 0), 0xABCDEFu);
+    store.pixels()[0] = 1;
+    expectDrawn(store);
+}
+
+TEST(ScreenStore, RowsTooNarrowForTheScreenAreNotTaken)
+{
+    ScreenStore store(kWidth, kHeight);
+    std::vector<uint32_t> narrow(static_cast<size_t>(kWidth) * kHeight);
+    store.lend(narrow.data(), kWidth - 1);
+    store.lend(nullptr, kLentStride);
+    EXPECT_FALSE(store.lent());
+    EXPECT_EQ(store.stride(), kWidth);
+}
+
+} // namespace
+} // namespace win16::backend
