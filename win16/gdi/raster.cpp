@@ -5,6 +5,7 @@
 #include "packed_bits.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace win16::gdi {
 
@@ -95,19 +96,26 @@ WIDE_LOOP void xorBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss
     boxLoop(d, ds, s, ss, w, h, [](uint32_t a, uint32_t b) { return a ^ b; });
 }
 
-// A tile's width, known when compiled, turns each row into a few whole
-// vectors without a loop around them or a call.
+// Calls f with the width as a constant when it is a tile's, so that each
+// row compiles to a few whole vectors without a loop around them or a call;
+// with 0 (any width) otherwise.
 constexpr int kTileWidth = 32;
+template <class F>
+[[gnu::always_inline]] inline void byWidth(int w, F f)
+{
+    if (w == kTileWidth)
+        f(std::integral_constant<int, kTileWidth> {});
+    else
+        f(std::integral_constant<int, 0> {});
+}
 
 WIDE_LOOP void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t ss, int w, int h)
 {
-    if (w == kTileWidth) {
+    byWidth(w, [&](auto fixed) {
+        size_t bytes = size_t(decltype(fixed)::value != 0 ? decltype(fixed)::value : w) * 4;
         for (int y = 0; y < h; ++y, d += ds, s += ss)
-            std::memcpy(d, s, kTileWidth * 4);
-        return;
-    }
-    for (int y = 0; y < h; ++y, d += ds, s += ss)
-        std::memcpy(d, s, size_t(w) * 4);
+            std::memcpy(d, s, bytes);
+    });
 }
 
 // 32 pixels per packed window; the inner loop vectorises. op(d, mask pixel,
@@ -146,10 +154,9 @@ template <Picture picture, class Op>
                                             int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
                                             ptrdiff_t sStride, Op op)
 {
-    if (w == kTileWidth)
-        bitsRows<picture, kTileWidth>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
-    else
-        bitsRows<picture, 0>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
+    byWidth(w, [&](auto fixed) {
+        bitsRows<picture, decltype(fixed)::value>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
+    });
 }
 
 template <class Op>
