@@ -39,11 +39,15 @@ std::unique_ptr<Backend> openBackend(benchmark::State& state, int scale)
     return backend;
 }
 
-// Changes the pixels of `rect` so that every frame presents new content.
+// Changes the pixels of `rect` so that every frame presents new content,
+// with the fill the plain window uses, so that both draw alike.
 void paint(win16::backend::ScreenStore& screen, const ScreenRect& rect, uint32_t colour)
 {
-    for (int y = rect.y; y < rect.y + rect.height; ++y)
-        std::fill_n(screen.pixels() + static_cast<ptrdiff_t>(y) * screen.stride() + rect.x, rect.width, colour);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(screen.pixels(), screen.width(), screen.height(), 32,
+        screen.stride() * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_RGB888);
+    SDL_Rect area { rect.x, rect.y, rect.width, rect.height };
+    SDL_FillRect(view, &area, colour);
+    SDL_FreeSurface(view);
 }
 
 void presentRect(benchmark::State& state, const ScreenRect& rect)
@@ -72,16 +76,20 @@ void BM_BackendPresentFull(benchmark::State& state)
     presentRect(state, ScreenRect { 0, 0, kWidth, kHeight });
 }
 
-// The baseline: a plain SDL window, its surface filled and shown directly.
-void plainRect(benchmark::State& state, const SDL_Rect& rect)
+// The baseline: a plain SDL window, its surface filled and shown directly;
+// the argument scales the window and the rectangle, as the backend's scale
+// does.
+void plainRect(benchmark::State& state, SDL_Rect rect)
 {
+    int scale = static_cast<int>(state.range(0));
+    rect = SDL_Rect { rect.x * scale, rect.y * scale, rect.w * scale, rect.h * scale };
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;
     }
     SDL_Window* window = SDL_CreateWindow("plain", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        kWidth, kHeight, SDL_WINDOW_SHOWN);
+        kWidth * scale, kHeight * scale, SDL_WINDOW_SHOWN);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface) {
         state.SkipWithError(SDL_GetError());
@@ -109,7 +117,7 @@ void BM_PlainSdlFull(benchmark::State& state)
 
 BENCHMARK(BM_BackendPresentCell)->Args({1, 1})->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BackendPresentFull)->Args({1, 1})->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSdlCell)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSdlFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSdlCell)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSdlFull)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -47,6 +47,30 @@ void fillPixels(SDL_Surface* surface, const SDL_Rect& rect, Uint32 pixel)
     }
 }
 
+// One row of the frame, each pixel `scale` times, alpha opaque. A scale
+// known when compiled (`fixed`, 0: none) makes whole vectors of the loop.
+template <int fixed>
+void widenRow(const uint32_t* __restrict from, uint32_t* __restrict to, int width, int scale)
+{
+    int n = fixed != 0 ? fixed : scale;
+    for (int x = 0; x < width; ++x) {
+        uint32_t value = from[x] | kOpaque;
+        for (int k = 0; k < n; ++k)
+            to[x * n + k] = value;
+    }
+}
+
+void widenRow(const uint32_t* from, uint32_t* to, int width, int scale)
+{
+    switch (scale) {
+    case 1: widenRow<1>(from, to, width, scale); return;
+    case 2: widenRow<2>(from, to, width, scale); return;
+    case 3: widenRow<3>(from, to, width, scale); return;
+    case 4: widenRow<4>(from, to, width, scale); return;
+    default: widenRow<0>(from, to, width, scale); return;
+    }
+}
+
 class SurfaceLock {
 public:
     explicit SurfaceLock(SDL_Surface* surface)
@@ -117,11 +141,7 @@ void SurfaceTarget::drawDirect(const PixelView& source, const ScreenRect& area, 
                 std::memcpy(to, from, rowBytes);
             continue;
         }
-        for (int x = 0; x < area.width; ++x) {
-            uint32_t value = from[x] | kOpaque;
-            for (int k = 0; k < m_scale; ++k)
-                *to++ = value;
-        }
+        widenRow(from, to, area.width, m_scale);
         for (int k = 1; k < m_scale; ++k)
             std::memcpy(firstRow + static_cast<ptrdiff_t>(k) * pitch, firstRow, rowBytes);
     }
