@@ -124,6 +124,25 @@ TEST_F(SdlBackendTest, ShowsOnlyTheDirtyAreaAtItsScale)
     }
 }
 
+TEST_F(SdlBackendTest, EachScaleRepeatsEveryPixelAcrossAndDown)
+{
+    for (int scale : { 1, 3, 4, 5 }) {
+        m_backend.reset();
+        open(scale);
+        ASSERT_NE(m_backend, nullptr);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                m_screen[y * kWidth + x] = static_cast<uint32_t>(0x010000 * y + x);
+        }
+        present({ 0, 0, kWidth, kHeight });
+        for (int y = 0; y < kHeight * scale; ++y) {
+            for (int x = 0; x < kWidth * scale; ++x)
+                ASSERT_EQ(shown(x, y), static_cast<uint32_t>(0x010000 * (y / scale) + x / scale))
+                    << "scale " << scale << ", window pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, TheFirstFrameIsShownWholeWhateverIsDirty)
 {
     std::fill(m_screen.begin(), m_screen.end(), 0x112233);
