@@ -85,7 +85,7 @@ private:
     // presents it): that draws anything held.
     void called()
     {
-        if (pick(8) == 0)
+        if (pick(m_readsOneIn) == 0)
             GetPixel(m_dcs[0], 0, 0);
     }
 
@@ -110,9 +110,10 @@ private:
         if (kind >= 5 && pick(3) != 0)
             dc = m_lastFilled;
         switch (kind) {
-        case 0: fill(dc); break;
-        case 1: copy(dc); break;
-        case 2: screenToScreen(dc); break;
+        case 0: fill(dc, pick(3) == 0 ? Area::Whole : Area::Some); break;
+        case 9: repaint(dc); break;
+        case 1: copy(dc, pick(kScreenWidth) - 20, pick(kScreenHeight) - 20); break;
+        case 2: screenToScreen(dc, pick(200), pick(150)); break;
         case 3: line(dc); break;
         case 4:
             SetTextColor(dc, colour());
@@ -124,16 +125,39 @@ private:
         }
     }
 
-    void fill(HDC dc)
+    enum class Area { Whole, Some };
+
+    // A repaint: the whole client filled, then a run of cells of one or
+    // two tiles each (a cell of one often copied to or from), with the
+    // screen read less often than between steps.
+    void repaint(HDC dc)
+    {
+        m_readsOneIn = 40;
+        fill(dc, Area::Whole);
+        for (int cells = 1 + pick(12); cells > 0; --cells) {
+            int x = 32 * pick(11), y = 32 * pick(9);
+            int layers = pick(4) == 0 ? 1 : 2;
+            for (int layer = 0; layer < layers; ++layer)
+                tileLayer(dc, x, y, 32);
+            if (layers == 1 && pick(2) == 0)
+                copy(dc, x + pick(16), y + pick(16));
+            else if (layers == 1 && pick(2) == 0)
+                screenToScreen(dc, x + pick(16), y + pick(16));
+        }
+        m_readsOneIn = 8;
+    }
+
+    void fill(HDC dc, Area area)
     {
         m_lastFilled = dc;
         HBRUSH brush = CreateSolidBrush(colour());
         called();
         HGDIOBJ old = SelectObject(dc, brush);
         called();
-        bool fromCorner = pick(2) == 0;
-        RECT r {SHORT(fromCorner ? 0 : pick(20)), SHORT(fromCorner ? 0 : pick(20)), SHORT(kScreenWidth - pick(50)),
-                SHORT(kScreenHeight - pick(50))};
+        bool fromCorner = area == Area::Whole || pick(2) == 0;
+        int cutRight = area == Area::Whole ? 0 : pick(50), cutBottom = area == Area::Whole ? 0 : pick(50);
+        RECT r {SHORT(fromCorner ? 0 : pick(20)), SHORT(fromCorner ? 0 : pick(20)), SHORT(kScreenWidth - cutRight),
+                SHORT(kScreenHeight - cutBottom)};
         if (pick(2))
             FillRect(dc, &r, brush);
         else
@@ -147,12 +171,19 @@ private:
 
     // Mostly a tile on a cell of the client's grid, then its picture on the
     // same box; sometimes off the grid, cut by the edge or with another
-    // picture after it.
+    // picture after it. A cell often gets a second tile over the first.
     void tile(HDC dc)
     {
         int x = 32 * pick(11) + (pick(6) == 0 ? pick(32) : 0), y = 32 * pick(9);
-        int sx = pick(kSheetWidth - 32), sy = pick(kSheetHeight - 32);
         int width = pick(8) == 0 ? 1 + pick(40) : 32;
+        int layers = 1 + pick(2);
+        for (int layer = 0; layer < layers; ++layer)
+            tileLayer(dc, x, y, width);
+    }
+
+    void tileLayer(HDC dc, int x, int y, int width)
+    {
+        int sx = pick(kSheetWidth - 32), sy = pick(kSheetHeight - 32);
         HDC sheetDc = CreateCompatibleDC(dc);
         called();
         HGDIOBJ oldSheet = SelectObject(sheetDc, m_sheet);
@@ -180,15 +211,14 @@ private:
         called();
     }
 
-    void copy(HDC dc)
+    void copy(HDC dc, int x, int y)
     {
         HDC sheetDc = CreateCompatibleDC(dc);
         called();
         HGDIOBJ old = SelectObject(sheetDc, m_sheet);
         called();
         const DWORD rops[] = {SRCCOPY, SRCINVERT, SRCAND, SRCPAINT, NOTSRCCOPY};
-        BitBlt(dc, pick(kScreenWidth) - 20, pick(kScreenHeight) - 20, 1 + pick(90), 1 + pick(60), sheetDc, pick(40),
-               pick(30), rops[pick(5)]);
+        BitBlt(dc, x, y, 1 + pick(90), 1 + pick(60), sheetDc, pick(40), pick(30), rops[pick(5)]);
         called();
         SelectObject(sheetDc, old);
         called();
@@ -196,9 +226,10 @@ private:
         called();
     }
 
-    void screenToScreen(HDC dc)
+    // From the screen at (sx, sy) of the first DC.
+    void screenToScreen(HDC dc, int sx, int sy)
     {
-        BitBlt(dc, pick(200), pick(150), 1 + pick(120), 1 + pick(100), m_dcs[0], pick(200), pick(150), SRCCOPY);
+        BitBlt(dc, pick(200), pick(150), 1 + pick(120), 1 + pick(100), m_dcs[0], sx, sy, SRCCOPY);
         called();
     }
 
@@ -222,6 +253,7 @@ private:
     HDC m_dcs[3] = {};
     HDC m_lastFilled = 0;
     HBITMAP m_sheet = 0, m_mask = 0;
+    int m_readsOneIn = 8;
 };
 
 TEST(HeldDrawing, NeverChangesWhatIsDrawnOrReported)

@@ -145,10 +145,15 @@ bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
     return !box.empty() && clip.covers(box);
 }
 
+bool isHeldTile(const HeldTile& tile, const Dc& dest, const Surface& destSurface, const Box& part)
+{
+    return tile.dest == &dest && tile.box == part && tile.pixels == destSurface.row(part.top) + part.left;
+}
+
 // A mask blit from packed bits onto a colour surface is held back
 // (HeldMask) when its clipped `part` is one rectangle, unless there is
 // nothing to draw. On a block of a held fill it takes the block over, and
-// leaves it unfilled.
+// leaves it unfilled; on the held tile's box it leaves the tile undrawn.
 bool holdMask(Dc& dest, const Surface& destSurface, const Box& part, const Source& source, uint8_t r)
 {
     if (r != 0x88 || !dest.owner->holdDrawing || destSurface.mono || !source.surface.mono || !source.bitmap)
@@ -156,8 +161,11 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& part, const Sourc
     if (part.empty())
         return true;
     GdiState& s = *dest.owner;
-    bool onFill = destSurface.screen && takeHeldBlock(s, part);
-    if (!onFill && destSurface.screen)
+    bool onTile = isHeldTile(s.heldTile, dest, destSurface, part);
+    if (!onTile)
+        drawHeldTile(s);
+    bool onFill = !onTile && destSurface.screen && takeHeldBlock(s, part);
+    if (!onFill && !onTile && destSurface.screen)
         fillUnder(s, part);
     // Field by field: a whole-record copy here stalls on store forwarding.
     HeldMask& held = s.heldMask;
@@ -169,6 +177,7 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& part, const Sourc
     held.bits = packedRows(*source.bitmap) + ptrdiff_t(part.top + source.offsetY) * held.bitsStride;
     held.bitsX = part.left + source.offsetX;
     held.onFill = onFill;
+    held.onTile = onTile;
     // On a fill, what the mask leaves of it.
     uint32_t under = onFill ? s.heldFill.pixel : kWhite;
     held.fg = toPixel(dest.attrs.textColor) & under;
@@ -178,21 +187,43 @@ bool holdMask(Dc& dest, const Surface& destSurface, const Box& part, const Sourc
     return true;
 }
 
+// On black the mask leaves the picture as it is: it is held as the tile.
+void holdTile(GdiState& s, const HeldMask& held, const uint32_t* picture, ptrdiff_t pictureStride)
+{
+    HeldTile& tile = s.heldTile;
+    tile.dest = held.dest;
+    tile.pixels = held.pixels;
+    tile.stride = held.stride;
+    tile.box = held.box;
+    tile.picture = picture;
+    tile.pictureStride = pictureStride;
+}
+
 // The picture after a held mask: SRCPAINT from another colour surface onto
 // the same clipped part of the same DC, still on the same surface.
 bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& part, const Source& source, uint8_t r)
 {
-    HeldMask& held = dest.owner->heldMask;
+    GdiState& s = *dest.owner;
+    HeldMask& held = s.heldMask;
     if (held.dest != &dest || r != 0xEE || source.surface.mono || source.surface.pixels == destSurface.pixels)
         return false;
     if (part != held.box || held.pixels != destSurface.row(part.top) + part.left)
         return false;
-    applyMaskThenPaint(held.onFill ? Under::Known : Under::Surface, held.pixels, held.stride, held.bits,
-                       held.bitsStride, held.bitsX, held.fg, held.bg,
-                       source.surface.row(part.top + source.offsetY) + part.left + source.offsetX,
-                       source.surface.stride, part.width(), part.height());
+    const uint32_t* picture = source.surface.row(part.top + source.offsetY) + part.left + source.offsetX;
+    if (held.onTile) {
+        applyMaskThenPaintOver(held.pixels, held.stride, s.heldTile.picture, s.heldTile.pictureStride, held.bits,
+                               held.bitsStride, held.bitsX, held.fg, held.bg, picture, source.surface.stride,
+                               part.width(), part.height());
+        s.heldTile.dest = nullptr;
+    } else if (held.onFill && held.fg == 0 && held.bg == 0) {
+        holdTile(s, held, picture, source.surface.stride);
+    } else {
+        applyMaskThenPaint(held.onFill ? Under::Known : Under::Surface, held.pixels, held.stride, held.bits,
+                           held.bitsStride, held.bitsX, held.fg, held.bg, picture, source.surface.stride,
+                           part.width(), part.height());
+    }
     held.dest = nullptr;
-    updateSettled(*dest.owner);
+    updateSettled(s);
     return true;
 }
 
@@ -214,13 +245,16 @@ bool joinHeldMask(Dc& dest, const Surface& destSurface, const Box& part, const S
     drawHeldMask(s);
     if (box.empty())
         return TRUE;
-    if (source.surface.screen)
+    if (source.surface.screen) {
+        drawHeldTile(s);
         drawHeldFill(s);
+    }
     detachSource(s, source, destSurface,
                  {box.left + source.offsetX, box.top + source.offsetY, box.right + source.offsetX,
                   box.bottom + source.offsetY});
     if (oneRectangle && holdMask(dest, destSurface, part, source, r))
         return TRUE;
+    drawHeldTile(s);
     if (destSurface.screen)
         fillUnder(s, box);
     if (!directBlit(dest, destSurface, box, source, r))
@@ -303,17 +337,36 @@ Box clipColumnsToSource(const StretchArgs& a, int sourceWidth)
 
 } // namespace
 
+void win16::gdi::drawHeldTile(GdiState& s)
+{
+    HeldTile& tile = s.heldTile;
+    if (!tile.dest)
+        return;
+    applyRopBox(0xCC, tile.pixels, tile.stride, tile.picture, tile.pictureStride, tile.box.width(),
+                tile.box.height());
+    tile.dest = nullptr;
+    updateSettled(s);
+}
+
 // On a block of a held fill, the mask alone is a copy in the colours it
-// leaves of the fill.
+// leaves of the fill; on the held tile, it goes over the tile drawn first.
 void win16::gdi::drawHeldMask(GdiState& s)
 {
     HeldMask& held = s.heldMask;
     if (!held.dest)
         return;
+    if (held.onTile)
+        drawHeldTile(s);
     applyRopBits(held.onFill ? 0xCC : 0x88, held.pixels, held.stride, held.bits, held.bitsStride, held.bitsX,
                  held.box.width(), held.box.height(), held.fg, held.bg);
     held.dest = nullptr;
     updateSettled(s);
+}
+
+void win16::gdi::drawHeldBlits(GdiState& s)
+{
+    drawHeldMask(s);
+    drawHeldTile(s);
 }
 
 BOOL WINAPI PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)

@@ -48,7 +48,7 @@ void settle(GdiState& s)
         s.initialized = true;
         makeStockObjects(s);
     }
-    drawHeldMask(s);
+    drawHeldBlits(s);
     drawHeldFill(s);
     s.settled = true;
 }

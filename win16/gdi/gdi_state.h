@@ -173,6 +173,19 @@ struct HeldMask {
     int bitsX = 0;
     uint32_t fg = 0, bg = 0;
     bool onFill = false; // the box is a block of the held fill, not yet filled
+    bool onTile = false; // the box is the held tile's, not yet drawn
+};
+
+// A picture that a mask on a block of a black held fill left as it is (the
+// first tile of a cell): the next tile's mask and picture on the same box
+// then write the box once, reading this picture instead of the screen.
+struct HeldTile {
+    Dc* dest = nullptr; // null: nothing held
+    uint32_t* pixels = nullptr; // the box's first pixel
+    ptrdiff_t stride = 0;
+    Box box;
+    const uint32_t* picture = nullptr; // its first pixel for the box
+    ptrdiff_t pictureStride = 0;
 };
 
 // A solid fill of the screen, in blocks of kFillBlock pixels from the
@@ -199,6 +212,7 @@ struct GdiState {
     bool settled = false; // initialized, and nothing held
     bool holdDrawing = true; // off: everything drawn at once (tests compare)
     HeldMask heldMask;
+    HeldTile heldTile;
     HeldFill heldFill;
     std::vector<HandleEntry> handles; // handle - kFirstHandle
     std::vector<HANDLE> freeHandles;
@@ -223,8 +237,8 @@ struct GdiState {
 void makeStockObjects(GdiState& s);
 // The stock objects on the first use of a fresh context; held drawing done.
 [[gnu::noinline]] void settle(GdiState& s);
-// Draws the held mask, if any (held.cpp).
-void drawHeldMask(GdiState& s);
+// Draws the held tile and mask, if any (blit.cpp).
+void drawHeldBlits(GdiState& s);
 
 // The state with any held drawing left waiting: for the calls that touch no
 // pixels, and for BitBlt, which deals with held drawing itself.

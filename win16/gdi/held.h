@@ -1,4 +1,4 @@
-// Drawing held back (HeldMask, HeldFill in gdi_state.h): holding it, and
+// Drawing held back (HeldMask, HeldTile, HeldFill in gdi_state.h): holding it, and
 // doing it when something else needs the pixels.
 #pragma once
 
@@ -16,10 +16,13 @@ void fillUnder(GdiState& s, const Box& box);
 // True when `box` is exactly one block still held: it is no longer held,
 // and the caller draws all of it as if it had been filled.
 bool takeHeldBlock(GdiState& s, const Box& box);
+// Draws the held mask (with the tile under it) or the held tile alone (blit.cpp).
+void drawHeldMask(GdiState& s);
+void drawHeldTile(GdiState& s);
 // After holding or drawing: whether any call must first settle the state.
 inline void updateSettled(GdiState& s)
 {
-    s.settled = s.initialized && !s.heldMask.dest && !s.heldFill.active;
+    s.settled = s.initialized && !s.heldMask.dest && !s.heldTile.dest && !s.heldFill.active;
 }
 
 } // namespace win16::gdi

@@ -43,7 +43,7 @@ HGDIOBJ WINAPI GetStockObject(int index)
     return s.stock[index];
 }
 
-// Held drawing reads no object but a mask's bits.
+// Held drawing reads no object but the bits of a mask and the pixels of a tile.
 BOOL WINAPI DeleteObject(HGDIOBJ object)
 {
     GdiState& s = stateAsHeld();
@@ -51,7 +51,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object)
     if (!e || e->kind == Kind::Free || e->kind == Kind::Dc || e->stock || e->selectCount > 0)
         return FALSE;
     if (e->kind == Kind::Bitmap) {
-        drawHeldMask(s);
+        drawHeldBlits(s);
         Bitmap& b = *static_cast<Bitmap*>(e->object);
         b.pixels = {};
         b.packed = {};

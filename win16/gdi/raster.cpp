@@ -119,43 +119,57 @@ WIDE_LOOP void copyBox(uint32_t* d, ptrdiff_t ds, const uint32_t* s, ptrdiff_t s
 }
 
 // 32 pixels per packed window; the inner loop vectorises. op(d, mask pixel,
-// picture pixel), the picture only WithPicture.
+// picture pixel), the picture only WithPicture; d is read from the
+// destination, or from `under` where it is not yet drawn there.
 enum class Picture { Without, With };
+enum class Input { Destination, Under };
 
-template <Picture picture, class Op>
-[[gnu::always_inline]] inline void bitsWindow(Row d, uint32_t m, uint32_t fg, uint32_t bg, ConstRow s, int n, Op op)
+// Rows of pixels a loop reads, from its first.
+struct RowsIn {
+    const uint32_t* first = nullptr;
+    ptrdiff_t stride = 0;
+};
+
+template <Picture picture, Input input, class Op>
+[[gnu::always_inline]] inline void bitsWindow(Row d, ConstRow u, uint32_t m, uint32_t fg, uint32_t bg, ConstRow s,
+                                              int n, Op op)
 {
     constexpr bool withPicture = picture == Picture::With;
     for (int k = 0; k < n; ++k)
-        d[k] = op(d[k], (m >> k) & 1 ? bg : fg, withPicture ? s[k] : 0);
+        d[k] = op(input == Input::Under ? u[k] : d[k], (m >> k) & 1 ? bg : fg, withPicture ? s[k] : 0);
 }
 
 // `fixedWidth` 0: any width, in windows of 32 pixels and a shorter last one.
-template <Picture picture, int fixedWidth, class Op>
-[[gnu::always_inline]] inline void bitsRows(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
-                                            int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
-                                            ptrdiff_t sStride, Op op)
+template <Picture picture, Input input, int fixedWidth, class Op>
+[[gnu::always_inline]] inline void bitsRows(uint32_t* d, ptrdiff_t dStride, RowsIn under, const uint64_t* bits,
+                                            ptrdiff_t bitsStride, int sx, int w, int h, uint32_t fg, uint32_t bg,
+                                            RowsIn source, Op op)
 {
     constexpr bool withPicture = picture == Picture::With;
     if constexpr (fixedWidth != 0)
         w = fixedWidth;
-    for (int y = 0; y < h; ++y, d += dStride, bits += bitsStride, s += sStride) {
+    const uint32_t* u = under.first;
+    const uint32_t* s = source.first;
+    for (int y = 0; y < h; ++y, d += dStride, u += under.stride, bits += bitsStride, s += source.stride) {
         prefetchRight(d, w);
         int i = 0;
         for (; i + 32 <= w; i += 32) // a fixed count unrolls into whole vectors
-            bitsWindow<picture>(d + i, packedWindow(bits, sx + i), fg, bg, withPicture ? s + i : nullptr, 32, op);
+            bitsWindow<picture, input>(d + i, u + i, packedWindow(bits, sx + i), fg, bg,
+                                       withPicture ? s + i : nullptr, 32, op);
         if (i < w) // never for a fixed width of whole windows
-            bitsWindow<picture>(d + i, packedWindow(bits, sx + i), fg, bg, withPicture ? s + i : nullptr, w - i, op);
+            bitsWindow<picture, input>(d + i, u + i, packedWindow(bits, sx + i), fg, bg,
+                                       withPicture ? s + i : nullptr, w - i, op);
     }
 }
 
-template <Picture picture, class Op>
+template <Picture picture, Input input = Input::Destination, class Op>
 [[gnu::always_inline]] inline void bitsLoop(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
-                                            int sx, int w, int h, uint32_t fg, uint32_t bg, const uint32_t* s,
-                                            ptrdiff_t sStride, Op op)
+                                            int sx, int w, int h, uint32_t fg, uint32_t bg, RowsIn source, Op op,
+                                            RowsIn under = {})
 {
     byWidth(w, [&](auto fixed) {
-        bitsRows<picture, decltype(fixed)::value>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride, op);
+        bitsRows<picture, input, decltype(fixed)::value>(d, dStride, under, bits, bitsStride, sx, w, h, fg, bg, source,
+                                                         op);
     });
 }
 
@@ -163,7 +177,7 @@ template <class Op>
 [[gnu::always_inline]] inline void maskLoop(uint32_t* d, ptrdiff_t ds, const uint64_t* bits, ptrdiff_t bs, int sx,
                                             int w, int h, uint32_t fg, uint32_t bg, Op op)
 {
-    bitsLoop<Picture::Without>(d, ds, bits, bs, sx, w, h, fg, bg, nullptr, 0,
+    bitsLoop<Picture::Without>(d, ds, bits, bs, sx, w, h, fg, bg, {},
                                [op](uint32_t a, uint32_t b, uint32_t) { return op(a, b); });
 }
 
@@ -195,15 +209,25 @@ WIDE_LOOP void copyBits(uint32_t* d, ptrdiff_t ds, const uint64_t* s, ptrdiff_t 
 WIDE_LOOP void maskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
                              uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride,
+    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, {s, sStride},
                             [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; });
+}
+
+// The same over `under`, a picture not yet copied to d: d is only written.
+WIDE_LOOP void maskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
+                                 const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
+                                 const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    bitsLoop<Picture::With, Input::Under>(
+        d, dStride, bits, bitsStride, sx, w, h, fg, bg, {s, sStride},
+        [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; }, {under, underStride});
 }
 
 // The same over a known colour, already in fg and bg: d is only written.
 WIDE_LOOP void maskedPicture(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
                              uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, s, sStride,
+    bitsLoop<Picture::With>(d, dStride, bits, bitsStride, sx, w, h, fg, bg, {s, sStride},
                             [](uint32_t, uint32_t m, uint32_t p) { return m | p; });
 }
 
@@ -212,12 +236,17 @@ WIDE_LOOP void maskedPicture(uint32_t* d, ptrdiff_t dStride, const uint64_t* bit
 void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
                         int sx, uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    if (under == Under::Known && fg == 0 && bg == 0) // on black: the picture itself
-        copyBox(d, dStride, s, sStride, w, h);
-    else if (under == Under::Known)
+    if (under == Under::Known)
         maskedPicture(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
     else
         maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
+}
+
+void applyMaskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
+                            const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
+                            const uint32_t* s, ptrdiff_t sStride, int w, int h)
+{
+    maskThenPaintOver(d, dStride, under, underStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
 }
 
 void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,

@@ -60,6 +60,12 @@ enum class Under { Surface, Known };
 void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride,
                         int sx, uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h);
 
+// The same over `under`, a picture meant for d but not yet copied there:
+// d = (under AND mask) OR s, d only written.
+void applyMaskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
+                            const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
+                            const uint32_t* s, ptrdiff_t sStride, int w, int h);
+
 // A brush as 8 x 8 pixels for one DC and surface.
 struct RealizedBrush {
     bool null = false;
