@@ -406,14 +406,20 @@ TEST_F(DialogTest, ExitScreenShowsItsButtonOverTheBlackRectangle)
     EXPECT_EQ(runDialog(DLG_EXIT), IDOK);
 }
 
+// "line 0" to "line count-1", each ended by CR LF.
+std::string numberedLines(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
 TEST_F(DialogTest, ScrollBarArrowsScrollAMultiLineField)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        std::string text;
-        for (int i = 0; i < 20; ++i)
-            text += "line " + std::to_string(i) + "\r\n";
-        SetDlgItemText(session.dialog, 701, text.c_str());
+        SetDlgItemText(session.dialog, 701, numberedLines(20).c_str());
         HWND edit = GetDlgItem(session.dialog, 701);
         EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
         RECT window;
@@ -444,10 +450,7 @@ TEST_F(DialogTest, PageKeysTurnAMultiLineFieldAPage)
 {
     Harness h(640, 480);
     h.step([](Harness& h) {
-        std::string text;
-        for (int i = 0; i < 40; ++i)
-            text += "line " + std::to_string(i) + "\r\n";
-        SetDlgItemText(session.dialog, 701, text.c_str());
+        SetDlgItemText(session.dialog, 701, numberedLines(40).c_str());
         SetFocus(GetDlgItem(session.dialog, 701));
         h.key("ctrl+end");
     });

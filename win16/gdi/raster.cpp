@@ -213,16 +213,6 @@ WIDE_LOOP void maskThenPaint(uint32_t* d, ptrdiff_t dStride, const uint64_t* bit
                             [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; });
 }
 
-// The same over `under`, a picture not yet copied to d: d is only written.
-WIDE_LOOP void maskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
-                                 const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
-                                 const uint32_t* s, ptrdiff_t sStride, int w, int h)
-{
-    bitsLoop<Picture::With, Input::Under>(
-        d, dStride, bits, bitsStride, sx, w, h, fg, bg, {s, sStride},
-        [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; }, {under, underStride});
-}
-
 // The same over a known colour, already in fg and bg: d is only written.
 WIDE_LOOP void maskedPicture(uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
                              uint32_t fg, uint32_t bg, const uint32_t* s, ptrdiff_t sStride, int w, int h)
@@ -242,11 +232,13 @@ void applyMaskThenPaint(Under under, uint32_t* d, ptrdiff_t dStride, const uint6
         maskThenPaint(d, dStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
 }
 
-void applyMaskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
-                            const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
-                            const uint32_t* s, ptrdiff_t sStride, int w, int h)
+WIDE_LOOP void applyMaskThenPaintOver(uint32_t* d, ptrdiff_t dStride, const uint32_t* under, ptrdiff_t underStride,
+                                      const uint64_t* bits, ptrdiff_t bitsStride, int sx, uint32_t fg, uint32_t bg,
+                                      const uint32_t* s, ptrdiff_t sStride, int w, int h)
 {
-    maskThenPaintOver(d, dStride, under, underStride, bits, bitsStride, sx, fg, bg, s, sStride, w, h);
+    bitsLoop<Picture::With, Input::Under>(
+        d, dStride, bits, bitsStride, sx, w, h, fg, bg, {s, sStride},
+        [](uint32_t a, uint32_t m, uint32_t p) { return (a & m) | p; }, {under, underStride});
 }
 
 void applyRopBits(uint8_t r, uint32_t* d, ptrdiff_t dStride, const uint64_t* bits, ptrdiff_t bitsStride, int sx,
