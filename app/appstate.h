@@ -78,6 +78,9 @@ void openModel(void);
 // `path` (PATH_SIZE bytes), 0 when cancelled.
 int chooseModelToOpen(HWND owner, LPSTR path);
 int loadModelFile(LPCSTR path);
+LPCSTR wholePath(LPCSTR path, LPOFSTRUCT of);
+// Opens a model named from outside and lists it among the recent models.
+void openNamedModel(LPCSTR path);
 void saveModel(void);
 void saveModelAs(void);
 void exportPicture(void);

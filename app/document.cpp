@@ -65,6 +65,22 @@ void openModel(void)
         addRecentModel(AppState.modelPath);
 }
 
+// A path from outside the program (its command line, a second copy) is made
+// whole first: the current folder may change later, and the recent list must
+// open it again from anywhere. One that cannot be made whole is used as given.
+LPCSTR wholePath(LPCSTR path, LPOFSTRUCT of)
+{
+    return OpenFile(path, of, OF_PARSE) == HFILE_ERROR ? path : of->szPathName;
+}
+
+void openNamedModel(LPCSTR path)
+{
+    OFSTRUCT of;
+
+    if (loadModelFile(wholePath(path, &of)))
+        addRecentModel(AppState.modelPath);
+}
+
 // The path may be modelPath itself (Revert). A path too long for modelPath
 // is refused by the file calls, so it is never cut into another file's name.
 int loadModelFile(LPCSTR path)

@@ -120,17 +120,18 @@ static LPSTR commandLineFile(LPSTR commandLine)
 static void openFirstModel(LPCSTR file)
 {
     if (file)
-        loadModelFile(file);
+        openNamedModel(file);
     else if (AppState.loadStartupFile && fileExists(AppState.startupFile))
         loadModelFile(AppState.startupFile);
 }
 
 // A second copy raises the first one and hands it the model file named on
-// its own command line, if any.
+// its own command line, if any, whole: the first one has a folder of its own.
 static BOOL raiseRunningCopy(HINSTANCE hPrevInstance, LPCSTR file)
 {
     HWND running;
     ATOM atom;
+    OFSTRUCT of;
 
     if (!hPrevInstance && !FindWindow(workplaceClass, NULL))
         return FALSE;
@@ -139,7 +140,7 @@ static BOOL raiseRunningCopy(HINSTANCE hPrevInstance, LPCSTR file)
         return TRUE;
     BringWindowToTop(running);
     if (file) {
-        atom = GlobalAddAtom(file);
+        atom = GlobalAddAtom(wholePath(file, &of));
         if (atom && !PostMessage(running, WM_OPENHANDEDMODEL, 0, MAKELPARAM(atom, 0)))
             GlobalDeleteAtom(atom);
     }

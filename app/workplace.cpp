@@ -343,7 +343,7 @@ static void onOpenHandedModel(HWND hwnd, ATOM atom)
     length = GlobalGetAtomName(atom, path, sizeof(path));
     GlobalDeleteAtom(atom);
     if (length && querySaveChanges())
-        loadModelFile(path);
+        openNamedModel(path);
 }
 
 // The dialog has gone: a file handed over meanwhile opens now.

@@ -8,6 +8,14 @@
 namespace app_test {
 namespace {
 
+// The first recent model's menu text, "" when none is listed.
+std::string firstRecentItem()
+{
+    char text[TEXT_SIZE] = "";
+    GetMenuString(AppState.hMenu, CMD_RECENT1, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
 class CommandLineTest : public AppTest {
 protected:
     void SetUp() override
@@ -27,14 +35,18 @@ TEST_F(CommandLineTest, TheNamedModelOpensInsteadOfTheStartupFile)
         const char* modelPath;
         const char* title;
         const char* caption;
+        const char* recent;
     };
+    // The recent list is kept from case to case; the start-up model, first,
+    // never joins it.
     const Case cases[] = {
-        {"C:\\ONE.TMF", "C:\\ONE.TMF", "Quillmark Tilewright - ONE.TMF", "One"},
-        {"  one.tmf", "one.tmf", "Quillmark Tilewright - one.tmf", "One"},
+        {"", "WELCOME.TMF", "Quillmark Tilewright - WELCOME.TMF", "Welcome", ""},
+        {"C:\\ONE.TMF", "C:\\ONE.TMF", "Quillmark Tilewright - ONE.TMF", "One", "&1 ONE.TMF"},
+        {"  one.tmf", "C:\\one.tmf", "Quillmark Tilewright - one.tmf", "One", "&1 one.tmf"},
         {"\"C:\\MY MODELS\\TWO.TMF\" C:\\ONE.TMF", "C:\\MY MODELS\\TWO.TMF",
-         "Quillmark Tilewright - TWO.TMF", "Two"},
-        {"C:\\ONE.TMF\tC:\\WELCOME.TMF", "C:\\ONE.TMF", "Quillmark Tilewright - ONE.TMF", "One"},
-        {"", "WELCOME.TMF", "Quillmark Tilewright - WELCOME.TMF", "Welcome"},
+         "Quillmark Tilewright - TWO.TMF", "Two", "&1 TWO.TMF"},
+        {"C:\\ONE.TMF\tC:\\WELCOME.TMF", "C:\\ONE.TMF", "Quillmark Tilewright - ONE.TMF", "One",
+         "&1 ONE.TMF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandLine);
@@ -44,6 +56,7 @@ TEST_F(CommandLineTest, TheNamedModelOpensInsteadOfTheStartupFile)
             EXPECT_STREQ(AppState.modelPath, c.modelPath);
             EXPECT_EQ(windowText(AppState.hwndWorkplace), c.title);
             EXPECT_STREQ(Model.captionText, c.caption);
+            EXPECT_EQ(firstRecentItem(), c.recent);
         });
         EXPECT_EQ(runProgram(c.commandLine), 0);
         EXPECT_EQ(h().stepsLeft(), 0u);
@@ -86,10 +99,11 @@ TEST_F(CommandLineTest, AHandedOverFileOpensAfterTheSaveQuestion)
         const char* answer;
         const char* title;
         const char* caption;
+        const char* recent;
     };
     const Case cases[] = {
-        {"n", "Quillmark Tilewright - ONE.TMF", "One"},
-        {"escape", "Quillmark Tilewright - WELCOME.TMF", "Welcome"},
+        {"escape", "Quillmark Tilewright - WELCOME.TMF", "Welcome", ""},
+        {"n", "Quillmark Tilewright - ONE.TMF", "One", "&1 ONE.TMF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -107,6 +121,7 @@ TEST_F(CommandLineTest, AHandedOverFileOpensAfterTheSaveQuestion)
             EXPECT_EQ(messageText(), "(none)");
             EXPECT_EQ(windowText(AppState.hwndWorkplace), c.title);
             EXPECT_STREQ(Model.captionText, c.caption);
+            EXPECT_EQ(firstRecentItem(), c.recent);
             EXPECT_EQ(GlobalFindAtom("C:\\ONE.TMF"), 0) << "the atom was not deleted";
         });
         EXPECT_EQ(runProgram(""), 0);

@@ -51,7 +51,7 @@ bool shareDenies(int share, int access)
     }
 }
 
-bool shareConflicts(const KernelState& state, const OpenFile& wanted)
+bool shareConflicts(const KernelState& state, const HeldFile& wanted)
 {
     for (const auto& [handle, open] : state.files) {
         if (open.device != wanted.device || open.inode != wanted.inode)
@@ -99,7 +99,7 @@ HFILE adoptDescriptor(int fd, int openFlags, int access, int share)
         return HFILE_ERROR;
     }
     auto& state = kernelState();
-    OpenFile open {fd, access, share, info.st_dev, info.st_ino};
+    HeldFile open {fd, access, share, info.st_dev, info.st_ino};
     if (shareConflicts(state, open)) {
         ::close(fd);
         return HFILE_ERROR;
@@ -115,11 +115,11 @@ bool createWouldConflict(const std::string& hostPath)
     struct stat info {};
     if (::stat(hostPath.c_str(), &info) != 0)
         return false;
-    OpenFile wanted {-1, OF_READWRITE, OF_SHARE_COMPAT, info.st_dev, info.st_ino};
+    HeldFile wanted {-1, OF_READWRITE, OF_SHARE_COMPAT, info.st_dev, info.st_ino};
     return shareConflicts(kernelState(), wanted);
 }
 
-const OpenFile* findFile(HFILE file)
+const HeldFile* findFile(HFILE file)
 {
     auto& files = kernelState().files;
     auto found = files.find(file);
@@ -129,7 +129,7 @@ const OpenFile* findFile(HFILE file)
 // Reads until `count` bytes or the end of the file; -1 on an error.
 long readUpTo(HFILE file, void* buffer, size_t count)
 {
-    const OpenFile* open = findFile(file);
+    const HeldFile* open = findFile(file);
     if (!open || !buffer || !wantsRead(open->access))
         return -1;
     auto* bytes = static_cast<char*>(buffer);
@@ -259,7 +259,7 @@ LONG WINAPI _hread(HFILE file, void* buffer, LONG count)
 // A count of 0 cuts the file at the current position, as DOS does.
 UINT WINAPI _lwrite(HFILE file, const void* buffer, UINT count)
 {
-    const OpenFile* open = findFile(file);
+    const HeldFile* open = findFile(file);
     if (!open || !wantsWrite(open->access))
         return kCountError;
     if (count == 0) {
@@ -283,7 +283,7 @@ UINT WINAPI _lwrite(HFILE file, const void* buffer, UINT count)
 
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin)
 {
-    const OpenFile* open = findFile(file);
+    const HeldFile* open = findFile(file);
     static constexpr int whence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
     if (!open || origin < 0 || origin > 2)
         return HFILE_ERROR;

@@ -21,7 +21,7 @@ class InstanceChannel;
 constexpr int kDriveCount = 26;
 constexpr int kFirstFileHandle = 5; // 0 to 4 are DOS's standard handles
 
-struct OpenFile {
+struct HeldFile {
     int fd = -1;
     int access = 0; // OF_READ, OF_WRITE or OF_READWRITE
     int share = 0;  // OF_SHARE_* bits
@@ -54,7 +54,7 @@ struct KernelState {
     std::array<std::string, kDriveCount> directories;
     int currentDrive = 2; // 0 = A:
 
-    std::map<int, OpenFile> files;
+    std::map<int, HeldFile> files;
     // Declared before the blocks, so it goes after them.
     std::unique_ptr<LowArena> arena;
     // Local and global blocks share one table of handles.

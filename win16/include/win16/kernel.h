@@ -47,6 +47,23 @@ LONG WINAPI _hread(HFILE file, void* buffer, LONG count);
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
 HFILE WINAPI _lclose(HFILE file);
 
+// OpenFile over the calls above: OF_PARSE only fills in the full path; OF_EXIST
+// opens and closes again; OF_REOPEN opens the path kept in the structure.
+// nErrCode holds the DOS error of a failure (2 file not found, 3 path not
+// found, 5 access denied, 1 for the styles that are not offered: OF_DELETE,
+// OF_PROMPT, OF_CANCEL, OF_VERIFY). A full path needs room in szPathName.
+#define OFS_MAXPATHNAME 128
+
+typedef struct tagOFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    WORD nErrCode;
+    BYTE reserved[4];
+    CHAR szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT, FAR* LPOFSTRUCT;
+
+HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpen, UINT style);
+
 // ---- DOS drives and directories (kernel/drives.cpp) -------------------------
 // Drive numbers: 1 = A: ... 26 = Z:.
 int _getdrive(void);
