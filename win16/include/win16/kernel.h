@@ -47,6 +47,7 @@ LONG WINAPI _hread(HFILE file, void* buffer, LONG count);
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
 HFILE WINAPI _lclose(HFILE file);
 
+// ---- OpenFile (kernel/open_file.cpp) ----------------------------------------
 // OpenFile over the calls above: OF_PARSE only fills in the full path; OF_EXIST
 // opens and closes again; OF_REOPEN opens the path kept in the structure.
 // nErrCode holds the DOS error of a failure (2 file not found, 3 path not
