@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace win16::backend {
@@ -100,6 +101,70 @@ TEST(ScreenStore, ThePictureIsCopiedOnceTheRowsWereHandedOut)
         EXPECT_TRUE(store.lent()) << c.before;
         EXPECT_EQ(window[0], c.lentFirstPixel) << "after " << c.before;
     }
+}
+
+// A lender still clearing its rows is waited for at their first use, once,
+// and not before: lending itself goes on at once.
+TEST(ScreenStore, TheLenderIsWaitedForAtTheRowsFirstUseOnly)
+{
+    struct Case {
+        const char* use;
+        void (*first)(ScreenStore&);
+    };
+    const Case cases[] = {
+        {"pixels()", [](ScreenStore& s) { s.pixels(); }},
+        {"view()", [](ScreenStore& s) { s.view(); }},
+        {"takeBack()", [](ScreenStore& s) { s.takeBack(); }},
+    };
+    for (const Case& c : cases) {
+        ScreenStore store(kWidth, kHeight);
+        std::vector<uint32_t> window(static_cast<size_t>(kLentStride) * kHeight, kMargin);
+        int waits = 0;
+        bool cleared = false;
+        store.lend(window.data(), kLentStride, [&] {
+            ++waits;
+            std::fill(window.begin(), window.end(), 0u);
+            cleared = true;
+        });
+        EXPECT_EQ(waits, 0) << c.use;
+        c.first(store);
+        EXPECT_EQ(waits, 1) << c.use;
+        EXPECT_TRUE(cleared) << c.use;
+        store.pixels()[0] = 7;
+        store.view();
+        store.takeBack();
+        EXPECT_EQ(waits, 1) << "waited again after " << c.use;
+        EXPECT_EQ(at(store, 0, 0), 7u) << c.use;
+        EXPECT_EQ(at(store, 1, 0), 0u) << "cleared before the picture moved, " << c.use;
+    }
+}
+
+// The picture is copied only into rows their lender is done with, and
+// rows given up are waited for before they go back.
+TEST(ScreenStore, EachLenderIsWaitedForBeforeItsRowsAreCopiedOrGivenUp)
+{
+    std::vector<std::string> waits;
+    auto lender = [&](std::vector<uint32_t>& rows, std::string name) {
+        return [&rows, &waits, name] {
+            std::fill(rows.begin(), rows.end(), 0u);
+            waits.push_back(name);
+        };
+    };
+    std::vector<uint32_t> first(static_cast<size_t>(kLentStride) * kHeight, kMargin);
+    std::vector<uint32_t> second(static_cast<size_t>(kLentStride) * kHeight, kMargin);
+    ScreenStore drawn(kWidth, kHeight);
+    draw(drawn);
+    drawn.lend(first.data(), kLentStride, lender(first, "first"));
+    EXPECT_EQ(waits, std::vector<std::string> {"first"});
+    expectDrawn(drawn);
+
+    waits.clear();
+    ScreenStore black(kWidth, kHeight);
+    black.lend(first.data(), kLentStride, lender(first, "first"));
+    black.lend(second.data(), kLentStride, lender(second, "second"));
+    EXPECT_EQ(waits, std::vector<std::string> {"first"});
+    black.pixels();
+    EXPECT_EQ(waits, (std::vector<std::string> {"first", "second"}));
 }
 
 TEST(ScreenStore, RowsTooNarrowForTheScreenAreNotTaken)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace win16::backend {
 namespace {
@@ -35,27 +36,39 @@ ScreenStore::ScreenStore(int width, int height)
 {
 }
 
-void ScreenStore::lend(uint32_t* rows, int stride)
+void ScreenStore::lend(uint32_t* rows, int stride, std::function<void()> untilReady)
 {
     if (!rows || stride < m_width || rows == m_pixels)
         return;
-    if (m_handedOut)
+    awaitRows(); // the rows given up, first
+    if (m_handedOut) {
+        if (untilReady)
+            std::exchange(untilReady, nullptr)();
         copyRows(m_pixels, m_stride, rows, stride, m_width, m_height);
+    }
     m_own = OwnRows();
     m_pixels = rows;
     m_stride = stride;
+    m_untilReady = std::move(untilReady);
 }
 
 void ScreenStore::takeBack()
 {
     if (m_own)
         return;
+    awaitRows();
     OwnRows own(m_width, m_height);
     copyRows(m_pixels, m_stride, own.get(), m_width, m_width, m_height);
     m_own = std::move(own);
     m_pixels = m_own.get();
     m_stride = m_width;
     m_handedOut = true; // the next rows lent get the picture, whatever they hold
+}
+
+void ScreenStore::awaitRows() const
+{
+    if (m_untilReady)
+        std::exchange(m_untilReady, nullptr)();
 }
 
 } // namespace win16::backend

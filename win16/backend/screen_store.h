@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace win16::backend {
@@ -22,6 +23,8 @@ public:
     // rows change hands.
     uint32_t* pixels() const
     {
+        if (m_untilReady) [[unlikely]]
+            awaitRows();
         m_handedOut = true;
         return m_pixels;
     }
@@ -32,11 +35,16 @@ public:
     // From now on the screen is `rows`, `stride` pixels apart, with the
     // picture copied there; the rows of its own are freed. Rows lent before
     // the store handed out its pixels must be black: the picture still is.
-    void lend(uint32_t* rows, int stride);
+    // `untilReady`, when given, returns once the lender is done with the
+    // rows (still clearing them, say): the store calls it before it first
+    // hands them out or copies them.
+    void lend(uint32_t* rows, int stride, std::function<void()> untilReady = {});
     // Back to rows of its own with the picture, before the lent ones go.
     void takeBack();
 
 private:
+    void awaitRows() const;
+
     // Black rows from the system's zeroed pages: until they are drawn on
     // they take no memory, so a screen lent before anything is drawn never
     // costs a frame of its own.
@@ -60,7 +68,8 @@ private:
     OwnRows m_own;
     uint32_t* m_pixels;
     int m_stride;
-    mutable bool m_handedOut = false; // pixels() or view() asked for: drawn on, maybe
+    mutable bool m_handedOut = false;           // pixels() or view() asked for: drawn on, maybe
+    mutable std::function<void()> m_untilReady; // the lent rows are not ready yet
 };
 
 } // namespace win16::backend

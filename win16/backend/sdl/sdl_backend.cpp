@@ -100,6 +100,7 @@ private:
     void renewSurface();
     void lendSurface();
     SurfaceTarget target();
+    SurfaceTarget layout() const;
     ScreenRect clipToScreen(const ScreenRect& rect) const;
     void redrawAll();
     void translate(const SDL_Event& event);
@@ -142,8 +143,9 @@ private:
 
 // A new window surface is fresh shared memory: the first touch of its pages
 // costs about as much as all the program does until its first frame. Threads
-// clear bands of it meanwhile, and target() waits for them. First touches go
-// faster side by side; past two bands, starting threads costs what they save.
+// clear bands of it meanwhile; target() and the screen's first use wait for
+// them. First touches go faster side by side; past two bands, starting
+// threads costs what they save.
 void SdlBackend::prepareSurface()
 {
     constexpr unsigned kMostBands = 2;
@@ -164,6 +166,13 @@ SurfaceTarget SdlBackend::target()
     // While it is cleared the surface is not used; the threads are joined
     // as they go.
     m_preparing.clear();
+    return layout();
+}
+
+// The surface's size, format and the frame's place in it, which the threads
+// clearing it leave alone: for what touches no pixels.
+SurfaceTarget SdlBackend::layout() const
+{
     return SurfaceTarget(m_surface, m_width, m_height, m_wantedScale);
 }
 
@@ -183,17 +192,18 @@ void SdlBackend::lendSurface()
 {
     if (!m_store)
         return;
-    SurfaceTarget surface = target();
+    // The screen waits for the threads clearing the surface at its first use.
+    SurfaceTarget surface = layout();
     uint32_t* rows = surface.frameRows();
     if (rows)
-        m_store->lend(rows, surface.stride());
+        m_store->lend(rows, surface.stride(), [this] { m_preparing.clear(); });
     if (m_screen.pixels)
         m_screen = m_store->view();
 }
 
-// Lent at once, once the surface is cleared: what is drawn from then on goes
-// straight into the window, and the screen's own rows, never drawn on, take
-// no memory.
+// Lent at once, while the surface is still being cleared: what is drawn from
+// then on goes straight into the window, and the screen's own rows, never
+// drawn on, take no memory.
 void SdlBackend::shareScreen(std::shared_ptr<ScreenStore> screen)
 {
     if (m_store)
@@ -253,7 +263,7 @@ void SdlBackend::setCursor(const Cursor& cursor)
         SDL_ShowCursor(SDL_DISABLE);
         return;
     }
-    SDL_SetCursor(m_cursors.get(cursor, target().scale()));
+    SDL_SetCursor(m_cursors.get(cursor, layout().scale()));
     SDL_ShowCursor(SDL_ENABLE);
 }
 
@@ -456,8 +466,7 @@ void SdlBackend::translateButton(const SDL_MouseButtonEvent& event)
 
 void SdlBackend::translateMotion(int windowX, int windowY)
 {
-    SurfaceTarget surface = target();
-    ScreenPoint point = surface.toScreen(windowX, windowY);
+    ScreenPoint point = layout().toScreen(windowX, windowY);
     if (point.x == m_lastX && point.y == m_lastY)
         return;
     mouseEvent(EventType::MouseMove, windowX, windowY, MouseButton::None);
@@ -465,7 +474,7 @@ void SdlBackend::translateMotion(int windowX, int windowY)
 
 void SdlBackend::mouseEvent(EventType type, int windowX, int windowY, MouseButton button)
 {
-    ScreenPoint point = target().toScreen(windowX, windowY);
+    ScreenPoint point = layout().toScreen(windowX, windowY);
     Event out;
     out.type = type;
     out.x = point.x;
