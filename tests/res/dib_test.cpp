@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace {
@@ -93,14 +94,45 @@ TEST_P(DibDecoding, BmpFileDecodesTheSame)
     expectMatches(*dib, shape);
 }
 
+// In two steps, as a bitmap is made: each index through the caller's table
+// of colours (here other than the palette's), 24 bits as they are.
+TEST_P(DibDecoding, PixelsOfTheCallersComeThroughItsColours)
+{
+    std::mt19937 random(5);
+    DibShape shape = makeSpec(GetParam(), random);
+    std::array<uint32_t, 256> colours {};
+    for (size_t i = 0; i < colours.size(); ++i)
+        colours[i] = 0x10203 * static_cast<uint32_t>(i) + 1;
+    for (const auto& bytes : {packedDib(shape), bmpFile(shape)}) {
+        auto header = win16::res::readDibHeader(bytes);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->width, shape.width);
+        EXPECT_EQ(header->height, shape.height);
+        EXPECT_EQ(header->bitsPerPixel, shape.bits);
+        EXPECT_EQ(header->palette, shape.palette);
+        EXPECT_TRUE(header->pixels.empty() && header->indices.empty());
+        std::vector<uint32_t> pixels(shape.values.size(), 0xDEAD);
+        ASSERT_TRUE(win16::res::decodeDibPixels(bytes, colours, pixels.data()));
+        for (size_t i = 0; i < shape.values.size(); ++i) {
+            uint32_t expected = shape.bits == 24 ? shape.values[i] : colours[shape.values[i]];
+            ASSERT_EQ(pixels[i], expected) << "pixel " << i % shape.width << "," << i / shape.width;
+        }
+    }
+}
+
 TEST_P(DibDecoding, EveryTruncationIsRefused)
 {
     std::mt19937 random(7);
     auto bytes = packedDib(makeSpec(GetParam(), random));
+    std::array<uint32_t, 256> colours {};
+    std::vector<uint32_t> pixels(static_cast<size_t>(GetParam().width) * GetParam().height);
     for (size_t size = 0; size < bytes.size(); ++size) {
         std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
         EXPECT_FALSE(win16::res::decodeDib(cut).has_value())
             << "cut to " << size << " of " << bytes.size();
+        EXPECT_FALSE(win16::res::readDibHeader(cut).has_value()) << "header, cut to " << size;
+        EXPECT_FALSE(win16::res::decodeDibPixels(cut, colours, pixels.data()))
+            << "pixels, cut to " << size;
     }
 }
 

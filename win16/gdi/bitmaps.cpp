@@ -37,25 +37,25 @@ HBITMAP createBitmap(int width, int height, BitmapFormat format)
     return handle;
 }
 
-HBITMAP createBitmapFromDib(const res::Dib& dib)
+// Decoded straight into the bitmap, each palette entry made a pixel of it
+// once: no copy of the picture on the way.
+HBITMAP createBitmapFromDib(std::span<const uint8_t> bytes)
 {
-    bool mono = dib.bitsPerPixel == 1;
-    HBITMAP handle = createBitmap(dib.width, dib.height,
+    auto header = res::readDibHeader(bytes);
+    if (!header)
+        return 0;
+    bool mono = header->bitsPerPixel == 1;
+    std::array<uint32_t, 256> colours {};
+    for (size_t i = 0; i < std::min(header->palette.size(), colours.size()); ++i)
+        colours[i] = mono ? toMono(header->palette[i]) : header->palette[i] & kWhite;
+    HBITMAP handle = createBitmap(header->width, header->height,
                                   mono ? BitmapFormat::Mono : BitmapFormat::Color);
     if (handle == 0)
         return 0;
     Bitmap& b = *bitmap(handle);
-    size_t n = std::min(b.pixels.size(), dib.pixels.size());
-    for (size_t i = 0; i < n; ++i)
-        b.pixels[i] = mono ? toMono(dib.pixels[i]) : dib.pixels[i] & kWhite;
+    res::decodeDibPixels(bytes, colours, b.pixels.data());
     bitmapChanged(b);
     return handle;
-}
-
-HBITMAP createBitmapFromDib(std::span<const uint8_t> bytes)
-{
-    auto dib = res::decodeDib(bytes);
-    return dib ? createBitmapFromDib(*dib) : HBITMAP(0);
 }
 
 } // namespace win16::gdi

@@ -89,21 +89,19 @@ uint8_t indexAt(const uint8_t* row, int x, int bits)
     }
 }
 
-// One stored row into top-down row `outRow`, with the depth decided once per
-// row rather than per pixel. `colours` has 256 entries: an index past a short
-// palette reads as black rather than out of bounds.
-void decodeRow(const uint8_t* row, const DibLayout& layout, const uint32_t* colours, Dib& dib,
-               size_t outRow)
+// One stored row into `pixels` through `colours`, its palette indices into
+// `indices`, with the depth decided once per row rather than per pixel.
+// `colours` has 256 entries: an index past a short palette reads as black
+// rather than out of bounds.
+void decodeRow(const uint8_t* row, const DibLayout& layout, const uint32_t* colours,
+               uint32_t* pixels, uint8_t* indices)
 {
-    size_t base = outRow * static_cast<size_t>(layout.width);
-    uint32_t* pixels = dib.pixels.data() + base;
     int width = layout.width;
     if (layout.bitsPerPixel == 24) {
         for (int x = 0; x < width; ++x, row += 3)
             pixels[x] = (uint32_t {row[2]} << 16) | (uint32_t {row[1]} << 8) | row[0];
         return;
     }
-    uint8_t* indices = dib.indices.data() + base;
     switch (layout.bitsPerPixel) {
     case 1:
         for (int x = 0; x < width; ++x)
@@ -129,6 +127,16 @@ void decodeRow(const uint8_t* row, const DibLayout& layout, const uint32_t* colo
 size_t storedRow(const DibLayout& layout, int y)
 {
     return layout.topDown ? y : layout.height - 1 - y;
+}
+
+Dib headerOf(const DibLayout& layout)
+{
+    Dib dib;
+    dib.width = layout.width;
+    dib.height = layout.height;
+    dib.bitsPerPixel = layout.bitsPerPixel;
+    dib.palette = layout.palette;
+    return dib;
 }
 
 } // namespace
@@ -160,17 +168,34 @@ std::optional<DibLayout> readDibLayout(Bytes bytes, DibKind kind)
     return layout;
 }
 
-std::optional<Dib> decodeRows(Bytes bytes, const DibLayout& layout)
+namespace {
+
+bool rowsPresent(Bytes bytes, const DibLayout& layout)
 {
     size_t rowBytes = dibRowBytes(layout.width, layout.bitsPerPixel);
-    if (layout.bitsOffset > bytes.size()
-        || (bytes.size() - layout.bitsOffset) / rowBytes < static_cast<size_t>(layout.height))
+    return layout.bitsOffset <= bytes.size()
+        && (bytes.size() - layout.bitsOffset) / rowBytes >= static_cast<size_t>(layout.height);
+}
+
+// Every row, top-down, into `pixels`; the indices of row y into `indices` +
+// y * `indexStride` (0: one row, used again).
+void decodeAllRows(Bytes bytes, const DibLayout& layout, const uint32_t* colours, uint32_t* pixels,
+                   uint8_t* indices, size_t indexStride)
+{
+    size_t rowBytes = dibRowBytes(layout.width, layout.bitsPerPixel);
+    auto width = static_cast<size_t>(layout.width);
+    for (int y = 0; y < layout.height; ++y)
+        decodeRow(bytes.data() + layout.bitsOffset + storedRow(layout, y) * rowBytes, layout,
+                  colours, pixels + y * width, indices + y * indexStride);
+}
+
+} // namespace
+
+std::optional<Dib> decodeRows(Bytes bytes, const DibLayout& layout)
+{
+    if (!rowsPresent(bytes, layout))
         return std::nullopt;
-    Dib dib;
-    dib.width = layout.width;
-    dib.height = layout.height;
-    dib.bitsPerPixel = layout.bitsPerPixel;
-    dib.palette = layout.palette;
+    Dib dib = headerOf(layout);
     size_t count = static_cast<size_t>(layout.width) * layout.height;
     dib.pixels.assign(count, 0);
     if (layout.bitsPerPixel <= 8)
@@ -178,9 +203,8 @@ std::optional<Dib> decodeRows(Bytes bytes, const DibLayout& layout)
     std::array<uint32_t, 256> colours {};
     std::copy_n(layout.palette.begin(), std::min(layout.palette.size(), colours.size()),
                 colours.begin());
-    for (int y = 0; y < layout.height; ++y)
-        decodeRow(bytes.data() + layout.bitsOffset + storedRow(layout, y) * rowBytes, layout,
-                  colours.data(), dib, y);
+    decodeAllRows(bytes, layout, colours.data(), dib.pixels.data(), dib.indices.data(),
+                  dib.indices.empty() ? 0 : static_cast<size_t>(layout.width));
     return dib;
 }
 
@@ -201,22 +225,55 @@ std::optional<std::vector<uint8_t>> decodeMask(Bytes bytes, const DibLayout& lay
     return mask;
 }
 
-std::optional<Dib> decodeDib(Bytes bytes)
+namespace {
+
+// The layout of a packed DIB or of a whole .bmp file (whose header says
+// where the bits start; a gap after the palette is allowed), and in
+// `packed` the bytes it describes.
+std::optional<DibLayout> bitmapLayout(Bytes bytes, Bytes& packed)
 {
     bool isFile = bytes.size() >= kFileHeaderSize && bytes[0] == 'B' && bytes[1] == 'M';
-    Bytes packed = isFile ? bytes.subspan(kFileHeaderSize) : bytes;
+    packed = isFile ? bytes.subspan(kFileHeaderSize) : bytes;
     auto layout = readDibLayout(packed, DibKind::Bitmap);
+    if (!layout || !isFile)
+        return layout;
+    ByteReader header(bytes);
+    header.seek(10);
+    DWORD bitsAt = header.dword();
+    if (bitsAt >= kFileHeaderSize + layout->bitsOffset)
+        layout->bitsOffset = bitsAt - kFileHeaderSize;
+    return layout;
+}
+
+} // namespace
+
+std::optional<Dib> decodeDib(Bytes bytes)
+{
+    Bytes packed;
+    auto layout = bitmapLayout(bytes, packed);
     if (!layout)
         return std::nullopt;
-    if (isFile) {
-        ByteReader header(bytes);
-        header.seek(10);
-        DWORD bitsAt = header.dword();
-        // The file says where its bits start; a gap after the palette is allowed.
-        if (bitsAt >= kFileHeaderSize + layout->bitsOffset)
-            layout->bitsOffset = bitsAt - kFileHeaderSize;
-    }
     return decodeRows(packed, *layout);
+}
+
+std::optional<Dib> readDibHeader(Bytes bytes)
+{
+    Bytes packed;
+    auto layout = bitmapLayout(bytes, packed);
+    if (!layout || !rowsPresent(packed, *layout))
+        return std::nullopt;
+    return headerOf(*layout);
+}
+
+bool decodeDibPixels(Bytes bytes, const std::array<uint32_t, 256>& colours, uint32_t* pixels)
+{
+    Bytes packed;
+    auto layout = bitmapLayout(bytes, packed);
+    if (!layout || !rowsPresent(packed, *layout))
+        return false;
+    std::vector<uint8_t> row(static_cast<size_t>(layout->width));
+    decodeAllRows(packed, *layout, colours.data(), pixels, row.data(), 0);
+    return true;
 }
 
 } // namespace win16::res

@@ -11,6 +11,7 @@
 
 #include "win16/types.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -115,6 +116,12 @@ struct Dib {
 // bottom-up or, with a negative height, top-down); a whole .bmp file is
 // accepted too. Uncompressed only. FIXME: no RLE4/RLE8, no 16/32 bits.
 std::optional<Dib> decodeDib(Bytes bytes);
+// The same in two steps, for pixels of the caller's: the size, depth and
+// palette (no pixels nor indices), then every pixel, top-down, as the entry
+// of `colours` its palette index names (24 bits: its own colour). Both fail
+// on bytes decodeDib refuses.
+std::optional<Dib> readDibHeader(Bytes bytes);
+bool decodeDibPixels(Bytes bytes, const std::array<uint32_t, 256>& colours, uint32_t* pixels);
 
 // ---- icons and cursors ----------------------------------------------------------
 
