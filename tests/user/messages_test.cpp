@@ -250,4 +250,54 @@ TEST_F(MessagesTest, RegisteredMessagesAreOneNumberPerNameInAnyCase)
     EXPECT_NE(atom, other);
 }
 
+namespace {
+
+// The presents the host had made as each mouse move reached the window, and
+// the colour the host showed then at the window's middle.
+struct SeenAtMove {
+    int presents;
+    uint32_t shown;
+};
+win16::backend::HeadlessBackend* g_watched = nullptr;
+std::vector<SeenAtMove>& seenAtMoves()
+{
+    static std::vector<SeenAtMove> seen;
+    return seen;
+}
+
+LRESULT CALLBACK WatchingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEMOVE)
+        seenAtMoves().push_back({g_watched->presentCount(), g_watched->frame().pixel(100, 100)});
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The first picture reaches the host as soon as it is painted, ahead of the
+// input that came while the program started; later input waits for no
+// present of its own.
+TEST_F(MessagesTest, TheFirstPictureIsShownBeforeTheInputWaitingBehindIt)
+{
+    g_watched = m_backend;
+    seenAtMoves().clear();
+    registerClass("Watch", 0, (HBRUSH)GetStockObject(WHITE_BRUSH), 0, WatchingProc);
+    HWND hwnd = topLevel("Watch", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    ASSERT_NE(hwnd, 0);
+    inject(win16::backend::EventType::MouseMove, 100, 100);
+    inject(win16::backend::EventType::MouseMove, 101, 100);
+    pump();
+    ASSERT_EQ(seenAtMoves().size(), 2u);
+    EXPECT_EQ(seenAtMoves()[0].presents, 1) << "shown once before the first input";
+    EXPECT_EQ(seenAtMoves()[0].shown, 0xFFFFFFu) << "the painted window, shown";
+    EXPECT_EQ(seenAtMoves()[1].presents, 1) << "no present per input event";
+
+    inject(win16::backend::EventType::MouseMove, 102, 100);
+    inject(win16::backend::EventType::MouseMove, 103, 100);
+    pump();
+    ASSERT_EQ(seenAtMoves().size(), 4u);
+    EXPECT_EQ(seenAtMoves()[2].presents, 1) << "after the first picture, input goes first";
+    EXPECT_EQ(seenAtMoves()[3].presents, 1);
+}
+
+} // namespace
+
 } // namespace usertest

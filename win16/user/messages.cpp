@@ -80,10 +80,22 @@ void noteTaken(const MSG& msg)
     state().messagePos = msg.pt;
 }
 
+void presentScreen()
+{
+    if (!backend::installed() || gdi::screenWidth() == 0)
+        return;
+    std::vector<backend::ScreenRect> dirty = gdi::takeDirtyRects();
+    if (dirty.empty())
+        return;
+    backend::current().present(gdi::screenPixels(), dirty);
+    state().presented = true;
+}
+
 // What the queue holds or makes: posted messages, WM_QUIT, WM_PAINT, then
 // input the backend already has, then WM_TIMER. Each input event is handled
 // and painted before the next is taken, so an edit paints per mouse move;
-// timers never keep input waiting.
+// timers never keep input waiting. The first picture is shown as soon as it
+// is painted, before the input that came while the program started.
 bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove)
 {
     for (;;) {
@@ -91,6 +103,8 @@ bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove)
             || takePaint(out, filter, first, last);
         if (queued)
             break;
+        if (!state().presented)
+            presentScreen();
         if (pullBackendEvent(0))
             continue;
         if (!takeTimer(out, filter, first, last, remove))
@@ -100,15 +114,6 @@ bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove)
     if (remove)
         noteTaken(*out);
     return true;
-}
-
-void presentScreen()
-{
-    if (!backend::installed() || gdi::screenWidth() == 0)
-        return;
-    std::vector<backend::ScreenRect> dirty = gdi::takeDirtyRects();
-    if (!dirty.empty())
-        backend::current().present(gdi::screenPixels(), dirty);
 }
 
 int waitTimeout()

@@ -81,6 +81,7 @@ struct UserState {
     UINT nextTimerId = 1;
     DWORD messageTime = 0;
     POINT messagePos {};
+    bool presented = false; // the screen has been shown once
 
     // input
     HWND focus = 0;
