@@ -197,6 +197,9 @@ struct HeldFill {
     int originX = 0, originY = 0;        // block (0, 0), at or above and left of box
     int columns = 0, rows = 0;
     std::vector<Block> pending; // per block, row by row
+    // The block right of the last one taken, and its index in `pending`.
+    int nextLeft = std::numeric_limits<int>::min(), nextTop = 0;
+    size_t nextAt = 0;
 };
 
 // Handles start above the small integers so that a stray index or id is

@@ -2,6 +2,7 @@
 #include "held.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace win16::gdi {
 
@@ -74,6 +75,7 @@ bool learnBlocks(HeldFill& fill, const Box& box)
     fill.originY = box.top - (box.top - fill.box.top + h - 1) / h * h;
     fill.columns = (fill.box.right - fill.originX + w - 1) / w;
     fill.rows = (fill.box.bottom - fill.originY + h - 1) / h;
+    fill.nextLeft = std::numeric_limits<int>::min();
     markBlocks(fill);
     return true;
 }
@@ -152,14 +154,23 @@ bool takeHeldBlock(GdiState& s, const Box& box)
     HeldFill& fill = s.heldFill;
     if (!fill.active || (fill.blockWidth == 0 && !learnBlocks(fill, box)))
         return false;
-    int dx = box.left - fill.originX, dy = box.top - fill.originY;
-    if (box.width() != fill.blockWidth || box.height() != fill.blockHeight || dx < 0 || dy < 0
-        || dx % fill.blockWidth != 0 || dy % fill.blockHeight != 0 || !boxContains(fill.box, box))
+    if (box.width() != fill.blockWidth || box.height() != fill.blockHeight
+        || !boxContains(fill.box, box))
         return false;
-    size_t at = size_t(dy / fill.blockHeight) * size_t(fill.columns) + size_t(dx / fill.blockWidth);
+    size_t at = fill.nextAt;
+    if (box.left != fill.nextLeft || box.top != fill.nextTop) {
+        // Dividing only where a row of cells starts.
+        int dx = box.left - fill.originX, dy = box.top - fill.originY;
+        if (dx % fill.blockWidth != 0 || dy % fill.blockHeight != 0)
+            return false;
+        at = size_t(dy / fill.blockHeight) * size_t(fill.columns) + size_t(dx / fill.blockWidth);
+    }
     if (fill.pending[at] != Block::Whole)
         return false;
     fill.pending[at] = Block::Done;
+    fill.nextLeft = box.right;
+    fill.nextTop = box.top;
+    fill.nextAt = at + 1;
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 namespace win16::gdi {
 
-const uint64_t* packedRows(Bitmap& b)
+const uint64_t* repackRows(Bitmap& b)
 {
     ptrdiff_t stride = packedStride(b);
     size_t size = size_t(stride) * size_t(b.height);

@@ -25,8 +25,14 @@ inline void bitmapChanged(Bitmap& b)
     bitmapChanged(b, 0, b.height);
 }
 
-// The packed rows of a monochrome bitmap, up to date.
-const uint64_t* packedRows(Bitmap& b);
+// Packs the rows changed since the last packing.
+const uint64_t* repackRows(Bitmap& b);
+// The packed rows of a monochrome bitmap, up to date. Inline: every mask
+// blit asks, and the rows have nearly always been packed already.
+inline const uint64_t* packedRows(Bitmap& b)
+{
+    return b.staleTop < b.staleBottom ? repackRows(b) : b.packed.data();
+}
 
 // The 32 pixels from x of a packed row, pixel x in bit 0.
 inline uint32_t packedWindow(const uint64_t* row, int x)
