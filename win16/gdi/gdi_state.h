@@ -128,22 +128,27 @@ struct Dc {
 // steady state of create/delete allocates nothing.
 template <class T> class Pool {
 public:
-    uint32_t acquire()
+    struct Slot {
+        uint32_t index;
+        T* item;
+    };
+    Slot acquire()
     {
         if (m_free.empty()) {
             m_items.emplace_back();
-            return uint32_t(m_items.size() - 1);
+            return {uint32_t(m_items.size() - 1), &m_items.back()};
         }
-        uint32_t index = m_free.back();
+        Slot slot = m_free.back();
         m_free.pop_back();
-        return index;
+        return slot;
     }
-    void release(uint32_t index) { m_free.push_back(index); }
+    // Freed slots keep their address: reusing one costs no index arithmetic.
+    void release(uint32_t index, T* item) { m_free.push_back({index, item}); }
     T& operator[](uint32_t index) { return m_items[index]; }
 
 private:
     std::deque<T> m_items; // a deque keeps references valid while it grows
-    std::vector<uint32_t> m_free;
+    std::vector<Slot> m_free;
 };
 
 // 16 bytes: a lookup is a shift, and four entries share a cache line.
@@ -286,15 +291,15 @@ template <class T> inline HANDLE newObjectIn(GdiState& s, Kind kind, Pool<T>& po
     HANDLE handle = takeHandle(s);
     if (handle == 0)
         return 0;
-    uint32_t index = pool.acquire();
-    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, uint16_t(index), 0, &pool[index]};
+    auto [index, item] = pool.acquire();
+    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, uint16_t(index), 0, item};
     return handle;
 }
 
 template <class T>
 inline void freeObjectIn(GdiState& s, HANDLE handle, HandleEntry& e, Pool<T>& pool)
 {
-    pool.release(e.index);
+    pool.release(e.index, static_cast<T*>(e.object));
     e = HandleEntry {};
     s.freeHandles.push_back(handle);
 }

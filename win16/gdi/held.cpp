@@ -298,7 +298,7 @@ bool holdMask(const Drawing& d, const Box& part)
     uint32_t under = onFill ? s.heldFill.pixel : kWhite;
     held.fg = toPixel(d.dest.attrs.textColor) & under;
     held.bg = toPixel(d.dest.attrs.bkColor) & under;
-    updateSettled(s);
+    s.settled = false; // the mask is held
     markDrawn(d.dest, part);
     return true;
 }

@@ -17,7 +17,7 @@ namespace win16::gdi {
 
 // A box written from a picture, over another picture through a mask
 // (applyMaskThenPaintOver) or plainly (copyPixels, when `under` is null).
-struct alignas(64) TileJob {
+struct TileJob {
     uint32_t* d = nullptr;
     const uint32_t* under = nullptr;
     const uint64_t* bits = nullptr;
@@ -29,7 +29,8 @@ struct alignas(64) TileJob {
     int16_t streamed = 0; // past the caches (raster.h)
 };
 // One cache line (all of it with 64-bit pointers): the caller writes it
-// past the caches (tile_worker.cpp).
+// past the caches (tile_worker.cpp). Only the ring's jobs are aligned to
+// lines: one built on the stack costs no realigning of the frame.
 static_assert(sizeof(TileJob) == 64);
 
 // Draws a job on the calling thread.
@@ -67,7 +68,7 @@ private:
     void run();
     bool waitForWork(uint32_t next);
 
-    std::array<TileJob, kJobs> m_jobs;
+    alignas(64) std::array<TileJob, kJobs> m_jobs;
     // The caller's own.
     bool m_available;
     bool m_pending = false;
