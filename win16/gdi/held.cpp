@@ -251,7 +251,7 @@ void drawHeldMask(GdiState& s)
 bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
 {
     if (clip.isRectangle()) {
-        part = intersection(box, toBox(clip.rects().front()));
+        part = intersection(box, clip.rectangle());
         return true;
     }
     part = box;

@@ -51,6 +51,8 @@ public:
                 size_t(m_region.data->numRects)};
     }
     bool isRectangle() const { return !m_region.data; }
+    // The one rectangle of a region that isRectangle.
+    Box rectangle() const { return toBox(m_region.extents); }
     // True when `box` lies wholly inside.
     bool covers(const Box& box) const;
 
