@@ -57,7 +57,7 @@ void storeJob(TileJob& slot, const TileJob& job)
 #if defined(__SSE2__)
     auto* to = reinterpret_cast<__m128i*>(&slot);
     const auto* from = reinterpret_cast<const __m128i*>(&job);
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < sizeof(TileJob) / 16; ++i)
         _mm_stream_si128(to + i, _mm_loadu_si128(from + i));
 #else
     slot = job;

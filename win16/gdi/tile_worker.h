@@ -31,7 +31,7 @@ struct TileJob {
 // One cache line (all of it with 64-bit pointers): the caller writes it
 // past the caches (tile_worker.cpp). Only the ring's jobs are aligned to
 // lines: one built on the stack costs no realigning of the frame.
-static_assert(sizeof(TileJob) == 64);
+static_assert(sizeof(void*) != 8 || sizeof(TileJob) == 64); // 48 with 4-byte pointers
 
 // Draws a job on the calling thread.
 void drawTileJob(const TileJob& job);
