@@ -1,5 +1,5 @@
-// Drawing held back must never show: a random run of fills, tiles, copies
-// and lines on screen DCs gives the same screens and the same dirty area as
+// Drawing held back must never show: a random run of fills, tiles, copies,
+// lines on screen DCs and changes of the tiles' bitmaps gives the same screens and the same dirty area as
 // the same run drawn at once, with held tiles stored through the caches or
 // past them.
 #include "win16.h"
@@ -108,11 +108,34 @@ private:
         m_mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
     }
 
+    // The sheet or the mask drawn on, or both made anew (their rows may come
+    // back where the old ones were), between the tiles that read them.
+    void changeArtwork()
+    {
+        int how = pick(3);
+        if (how == 2) {
+            DeleteObject(m_sheet);
+            called();
+            DeleteObject(m_mask);
+            called();
+            makeArtwork();
+            return;
+        }
+        HDC dc = CreateCompatibleDC(0);
+        HGDIOBJ old = SelectObject(dc, how == 0 ? m_sheet : m_mask);
+        called();
+        PatBlt(dc, pick(kSheetWidth), pick(kSheetHeight), 1 + pick(60), 1 + pick(40), DSTINVERT);
+        called();
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        called();
+    }
+
     // Tiles mostly go where the last fill went, as in a repaint.
     void step()
     {
         HDC dc = m_dcs[size_t(pick(3))];
-        int kind = pick(10);
+        int kind = pick(11);
         if (kind >= 5 && pick(3) != 0)
             dc = m_lastFilled;
         switch (kind) {
@@ -130,6 +153,9 @@ private:
             break;
         case 3:
             line(dc);
+            break;
+        case 10:
+            changeArtwork();
             break;
         case 4:
             SetTextColor(dc, colour());
@@ -210,7 +236,11 @@ private:
 
     void tileLayer(HDC dc, int x, int y, int width, int height)
     {
-        int sx = pick(kSheetWidth - 32), sy = pick(kSheetHeight - 32);
+        // Often one of a few tiles of the sheet, as a program's are, so that
+        // the same tiles come back after the artwork changes.
+        bool few = pick(2) == 0;
+        int sx = few ? 1 + 17 * pick(4) : pick(kSheetWidth - 32);
+        int sy = few ? 1 + 17 * pick(3) : pick(kSheetHeight - 32);
         HDC sheetDc = CreateCompatibleDC(dc);
         called();
         HGDIOBJ oldSheet = SelectObject(sheetDc, m_sheet);
@@ -307,6 +337,111 @@ TEST(HeldDrawing, NeverChangesWhatIsDrawnOrReported)
                 << "seed " << seed << ", " << way.name << ": dirty areas differ first at "
                 << firstDirty % kScreenWidth << "," << firstDirty / kScreenWidth;
         }
+}
+
+// Repaints of 32 x 32 cells of two tiles from a few tiles of a sheet, with
+// the artwork changed between them in one of several ways: held (the tile
+// worker keeps copies of the tiles it reads) and drawn at once alike.
+class Repainter {
+public:
+    enum class Change { DrawOnSheet, DrawOnMask, SheetBits, MadeAnew };
+
+    explicit Repainter(bool hold)
+    {
+        win16::Context::instance().reset();
+        win16::gdi::state().holdDrawing = hold;
+        win16::gdi::initScreen(kScreenWidth, kScreenHeight);
+        m_dc = win16::gdi::createScreenDc(
+            0, 0, win16::gdi::Region(0, 0, kScreenWidth, kScreenHeight));
+        makeArtwork(1);
+    }
+    ~Repainter()
+    {
+        win16::gdi::deleteScreenDc(m_dc);
+        win16::Context::instance().reset();
+    }
+
+    uint64_t repaint(int pass)
+    {
+        RECT all {0, 0, SHORT(kScreenWidth), SHORT(kScreenHeight)};
+        FillRect(m_dc, &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+        for (int y = 0; y + 32 <= kScreenHeight; y += 32)
+            for (int x = 0; x + 32 <= kScreenWidth; x += 32)
+                for (int layer = 0; layer < 2; ++layer)
+                    tile(x, y, (x / 32 + y / 32 * 3 + layer * 5 + pass) % 6);
+        return screenHash();
+    }
+
+    void change(Change how)
+    {
+        if (how == Change::MadeAnew) {
+            DeleteObject(m_sheet);
+            DeleteObject(m_mask);
+            makeArtwork(2);
+            return;
+        }
+        if (how == Change::SheetBits) {
+            std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight, 0x00123456);
+            SetBitmapBits(m_sheet, LONG(colours.size() * 4), colours.data());
+            return;
+        }
+        HDC dc = CreateCompatibleDC(0);
+        HGDIOBJ old = SelectObject(dc, how == Change::DrawOnSheet ? m_sheet : m_mask);
+        PatBlt(dc, 0, 0, kSheetWidth, kSheetHeight, DSTINVERT);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+
+private:
+    void makeArtwork(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight);
+        for (uint32_t& c : colours)
+            c = random() & 0xFFFFFF;
+        m_sheet = CreateBitmap(kSheetWidth, kSheetHeight, 1, 32, colours.data());
+        std::vector<uint8_t> bits(size_t((kSheetWidth + 15) / 16 * 2) * kSheetHeight);
+        for (uint8_t& b : bits)
+            b = uint8_t(random());
+        m_mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
+    }
+
+    void tile(int x, int y, int which)
+    {
+        int sx = 1 + 33 * (which % 2), sy = 1 + 12 * (which / 2);
+        HDC sheetDc = CreateCompatibleDC(m_dc);
+        HGDIOBJ oldSheet = SelectObject(sheetDc, m_sheet);
+        HDC maskDc = CreateCompatibleDC(m_dc);
+        HGDIOBJ oldMask = SelectObject(maskDc, m_mask);
+        BitBlt(m_dc, x, y, 32, 32, maskDc, sx, sy, SRCAND);
+        BitBlt(m_dc, x, y, 32, 32, sheetDc, sx, sy, SRCPAINT);
+        SelectObject(maskDc, oldMask);
+        SelectObject(sheetDc, oldSheet);
+        DeleteDC(maskDc);
+        DeleteDC(sheetDc);
+    }
+
+    HDC m_dc = 0;
+    HBITMAP m_sheet = 0, m_mask = 0;
+};
+
+TEST(HeldDrawing, TilesShowWhatTheirBitmapsBecame)
+{
+    using Change = Repainter::Change;
+    for (Change how :
+         {Change::DrawOnSheet, Change::DrawOnMask, Change::SheetBits, Change::MadeAnew}) {
+        std::vector<uint64_t> screens[2];
+        for (bool hold : {true, false}) {
+            Repainter painter(hold);
+            for (int pass = 0; pass < 4; ++pass) {
+                screens[hold].push_back(painter.repaint(pass));
+                if (pass == 1)
+                    painter.change(how);
+            }
+        }
+        EXPECT_EQ(screens[true], screens[false]) << "change " << int(how);
+        EXPECT_NE(screens[false][0], screens[false][2]) << "change " << int(how);
+    }
 }
 
 } // namespace

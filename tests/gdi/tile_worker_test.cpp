@@ -2,15 +2,18 @@
 // finish() returns: more jobs than its ring holds, jobs after it has gone
 // to sleep, and jobs still waiting when it is destroyed.
 #include "win16/gdi/tile_worker.h"
+#include "win16/gdi/block_copies.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using win16::gdi::BlockCopies;
 using win16::gdi::TileJob;
 using win16::gdi::TileWorker;
 
@@ -81,6 +84,49 @@ TEST(TileWorker, DestroyedWithJobsWaitingDrawsThemFirst)
             worker.draw(canvas.job(i));
     }
     canvas.expectLastOf(60);
+}
+
+// Jobs over a sheet of more tiles than the copies have slots, so that
+// tiles share slots (a job's picture may evict the copy of the one under
+// it): drawn from the copies, every job draws what it draws from the sheet.
+TEST(BlockCopies, JobsReadingCopiesDrawAsFromTheirBitmaps)
+{
+    constexpr int kSheet = 1200, kRows = 40, kWords = kSheet / 64 + 2;
+    std::mt19937 random(5);
+    std::vector<uint32_t> sheet(size_t(kSheet) * kRows);
+    for (uint32_t& p : sheet)
+        p = random() & 0xFFFFFF;
+    std::vector<uint64_t> bits(size_t(kWords) * kRows);
+    for (uint64_t& b : bits)
+        b = (uint64_t(random()) << 32) | random();
+    BlockCopies copies;
+    std::vector<uint32_t> plain(32 * 32), copied(32 * 32);
+    for (int i = 0; i < 4000; ++i) {
+        TileJob job;
+        int rows = 1 + int(random() % 32), width = i % 50 == 0 ? 20 : 32;
+        auto at = [&](int x, int y) { return sheet.data() + ptrdiff_t(y) * kSheet + x; };
+        job.under = at(int(random() % (kSheet - 32)), int(random() % (kRows - rows)));
+        job.picture = at(int(random() % (kSheet - 32)), int(random() % (kRows - rows)));
+        job.underStride = job.pictureStride = kSheet;
+        job.bits = bits.data() + ptrdiff_t(random() % (kRows - rows)) * kWords;
+        job.bitsStride = kWords;
+        job.bitsX = int16_t(random() % (kSheet - 32));
+        job.fg = 0;
+        job.bg = 0xFFFFFF;
+        job.width = int16_t(width);
+        job.height = int16_t(rows);
+        job.dStride = 32;
+        job.d = plain.data();
+        drawTileJob(job);
+        job.d = copied.data();
+        drawTileJob(copies.reading(job));
+        ASSERT_EQ(plain, copied) << "job " << i;
+        if (i == 2000) { // the sheet changes: the copies are dropped
+            for (uint32_t& p : sheet)
+                p ^= 0x00FF00;
+            copies.forget();
+        }
+    }
 }
 
 } // namespace

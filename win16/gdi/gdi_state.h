@@ -48,6 +48,9 @@ struct Bitmap {
     // changed since they were packed.
     std::vector<uint64_t> packed;
     int staleTop = 0, staleBottom = std::numeric_limits<int>::max();
+    // Read by a tile job handed over, so maybe copied by the tile worker
+    // (block_copies.h): a change must drop the copies.
+    bool readByJobs = false;
 };
 
 struct Pen {

@@ -292,6 +292,7 @@ bool holdMask(const Drawing& d, const Box& part)
     held.bitsStride = packedStride(*source.bitmap);
     held.bits = packedRows(*source.bitmap) + ptrdiff_t(part.top + source.offsetY) * held.bitsStride;
     held.bitsX = part.left + source.offsetX;
+    source.bitmap->readByJobs = true; // a job may read the bits
     held.onFill = onFill;
     held.onTile = onTile;
     // On a fill, what the mask leaves of it.
@@ -329,6 +330,8 @@ bool joinHeldMask(const Drawing& d, const Box& part)
         return false;
     const uint32_t* picture = source.surface.row(part.top + source.offsetY) + part.left
         + source.offsetX;
+    if ((held.onTile || held.onFill) && source.bitmap)
+        source.bitmap->readByJobs = true; // a job reads the picture (also as a held tile)
     if (held.onTile) {
         TileJob job;
         job.d = held.pixels;

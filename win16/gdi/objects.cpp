@@ -1,6 +1,7 @@
 // The object calls shared by every kind: stock objects, selection, deletion
 // and GetObject. Selected and stock objects are never deleted.
 #include "held.h"
+#include "packed_bits.h"
 
 #include <cstring>
 
@@ -54,6 +55,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ object)
     if (e->kind == Kind::Bitmap) {
         drawHeld(s);
         Bitmap& b = *static_cast<Bitmap*>(e->object);
+        forgetCopiesOf(b); // its rows' addresses may come back in another bitmap
         b.pixels = {};
         b.packed = {};
     }

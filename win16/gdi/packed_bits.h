@@ -14,9 +14,19 @@ inline ptrdiff_t packedStride(const Bitmap& b)
     return ptrdiff_t(b.width / 64 + 2);
 }
 
+// The bitmap is about to change or go: the tile worker's copies of what
+// jobs read of it go first.
+inline void forgetCopiesOf(Bitmap& b)
+{
+    if (b.readByJobs) [[unlikely]] {
+        b.readByJobs = false;
+        stateAsHeld().tileWorker.forgetCopies();
+    }
+}
 // Rows [top, bottom) of the pixels changed.
 inline void bitmapChanged(Bitmap& b, int top, int bottom)
 {
+    forgetCopiesOf(b);
     b.staleTop = std::min(b.staleTop, top);
     b.staleBottom = std::max(b.staleBottom, bottom);
 }

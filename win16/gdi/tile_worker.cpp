@@ -155,13 +155,17 @@ void TileWorker::run()
     for (;;) {
         uint32_t pushed = m_pushed.load(std::memory_order_acquire);
         if (pushed != next) {
+            if (m_forget) {
+                m_copies.forget();
+                m_forget = false;
+            }
             // Asked for all at once, the jobs' lines come side by side.
             for (uint32_t i = next; i != pushed; ++i)
                 __builtin_prefetch(&m_jobs[i % kJobs]);
             for (; next != pushed; ++next) {
                 const TileJob& job = m_jobs[next % kJobs];
                 streamed = streamed || job.streamed;
-                drawTileJob(job);
+                drawTileJob(m_copies.reading(job));
                 m_drawn.store(next + 1, std::memory_order_release);
             }
             continue;

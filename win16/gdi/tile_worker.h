@@ -7,6 +7,8 @@
 // anything handed over may still be drawing.
 #pragma once
 
+#include "block_copies.h"
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -56,6 +58,13 @@ public:
     }
     // Nothing handed over since the last finish.
     bool idle() const { return !m_pending; }
+    // Drops the copies of blocks the jobs read (block_copies.h), which a
+    // bitmap's change may have left out of date; after everything is drawn.
+    void forgetCopies()
+    {
+        finish();
+        m_forget = true;
+    }
 
 private:
     static constexpr uint32_t kJobs = 256;
@@ -84,6 +93,10 @@ private:
     std::atomic<bool> m_sleeping {false};
     std::atomic<bool> m_stop {false};
     std::thread m_thread;
+    // The worker's own, but for m_forget, which the caller sets only while
+    // nothing is handed over: the next jobs' count publishes it.
+    BlockCopies m_copies;
+    bool m_forget = false;
 };
 
 } // namespace win16::gdi
