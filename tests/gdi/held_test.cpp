@@ -1,7 +1,6 @@
 // Drawing held back must never show: a random run of fills, tiles, copies,
-// lines on screen DCs and changes of the tiles' bitmaps gives the same screens and the same dirty area as
-// the same run drawn at once, with held tiles stored through the caches or
-// past them.
+// lines on screen DCs and changes of the tiles' bitmaps gives the same screens and the same dirty
+// area as the same run drawn at once, with held tiles stored through the caches or past them.
 #include "win16.h"
 #include "win16/core/context.h"
 #include "win16/gdi/gdi_state.h"
@@ -351,8 +350,8 @@ public:
         win16::Context::instance().reset();
         win16::gdi::state().holdDrawing = hold;
         win16::gdi::initScreen(kScreenWidth, kScreenHeight);
-        m_dc = win16::gdi::createScreenDc(
-            0, 0, win16::gdi::Region(0, 0, kScreenWidth, kScreenHeight));
+        m_dc = win16::gdi::createScreenDc(0, 0,
+                                          win16::gdi::Region(0, 0, kScreenWidth, kScreenHeight));
         makeArtwork(1);
     }
     ~Repainter()
