@@ -34,7 +34,10 @@ for program in usr/bin/tilewright usr/bin/tmftool usr/libexec/tilewright/WRITE.E
     needed=$(readelf -d "$work/unpacked/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     [ -n "$needed" ] || fail "$program links no library"
     for name in $needed; do
-        library=$(ldd "$work/unpacked/$program" | awk -v name="$name" '$1 == name { print $3 }')
+        # ldd names the dynamic loader by its path alone.
+        library=$(ldd "$work/unpacked/$program" | awk -v name="$name" '
+            $1 == name { print $3 }
+            $2 ~ /^\(0x/ && substr($1, length($1) - length(name)) == "/" name { print $1 }')
         [ -n "$library" ] || fail "$program: $name is not found"
         owner=$(dpkg -S "$(readlink -f "$library")" 2>/dev/null || dpkg -S "$library" 2>/dev/null)
         owner=${owner%%:*}
