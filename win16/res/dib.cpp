@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace win16::res {
 
@@ -227,6 +228,38 @@ std::optional<std::vector<uint8_t>> decodeMask(Bytes bytes, const DibLayout& lay
 
 namespace {
 
+// The pixels each stored byte of a 1- or 4-bit row holds, looked up once per
+// byte rather than per pixel.
+class ByteColours {
+public:
+    ByteColours(int bitsPerPixel, const std::array<uint32_t, 256>& colours)
+        : m_perByte(8 / bitsPerPixel), m_table(256 * static_cast<size_t>(m_perByte))
+    {
+        int mask = (1 << bitsPerPixel) - 1;
+        for (int byte = 0; byte < 256; ++byte) {
+            for (int k = 0; k < m_perByte; ++k)
+                m_table[static_cast<size_t>(byte * m_perByte + k)]
+                    = colours[static_cast<size_t>((byte >> (8 - bitsPerPixel * (k + 1))) & mask)];
+        }
+    }
+    void row(const uint8_t* stored, uint32_t* pixels, int width) const
+    {
+        auto perByte = static_cast<size_t>(m_perByte);
+        auto whole = static_cast<size_t>(width) / perByte;
+        for (size_t i = 0; i < whole; ++i)
+            std::memcpy(pixels + i * perByte, &m_table[stored[i] * perByte],
+                        perByte * sizeof(uint32_t));
+        size_t rest = static_cast<size_t>(width) - whole * perByte;
+        if (rest)
+            std::memcpy(pixels + whole * perByte, &m_table[stored[whole] * perByte],
+                        rest * sizeof(uint32_t));
+    }
+
+private:
+    int m_perByte;
+    std::vector<uint32_t> m_table;
+};
+
 // The layout of a packed DIB or of a whole .bmp file (whose header says
 // where the bits start; a gap after the palette is allowed), and in
 // `packed` the bytes it describes.
@@ -271,6 +304,15 @@ bool decodeDibPixels(Bytes bytes, const std::array<uint32_t, 256>& colours, uint
     auto layout = bitmapLayout(bytes, packed);
     if (!layout || !rowsPresent(packed, *layout))
         return false;
+    if (layout->bitsPerPixel == 1 || layout->bitsPerPixel == 4) {
+        ByteColours table(layout->bitsPerPixel, colours);
+        size_t rowBytes = dibRowBytes(layout->width, layout->bitsPerPixel);
+        auto width = static_cast<size_t>(layout->width);
+        for (int y = 0; y < layout->height; ++y)
+            table.row(packed.data() + layout->bitsOffset + storedRow(*layout, y) * rowBytes,
+                      pixels + y * width, layout->width);
+        return true;
+    }
     std::vector<uint8_t> row(static_cast<size_t>(layout->width));
     decodeAllRows(packed, *layout, colours.data(), pixels, row.data(), 0);
     return true;
