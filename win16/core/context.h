@@ -10,12 +10,9 @@ enum class Slot { Kernel, Gdi, Resources, User, Controls, Commdlg, Backend, Menu
 
 class Context {
 public:
-    // Inline: every call of the layer starts here.
-    static Context& instance()
-    {
-        static Context context;
-        return context;
-    }
+    // Inline: every call of the layer starts here. Made before any code
+    // runs, so that no call pays for a test that it was made.
+    static Context& instance() { return s_context; }
 
     // The module's state, made on first use.
     template <class State> State& state(Slot slot)
@@ -37,6 +34,9 @@ private:
     }
 
     std::array<std::shared_ptr<void>, static_cast<size_t>(Slot::Count)> m_slots;
+    static Context s_context;
 };
+
+inline constinit Context Context::s_context;
 
 } // namespace win16

@@ -45,7 +45,7 @@ struct RowConverter {
 RowConverter converterFor(Dc& dest, const Surface& destSurface, const BlitSource& source)
 {
     return RowConverter {source.surface.mono, destSurface.mono, toPixel(dest.attrs.textColor),
-                         toPixel(dest.attrs.bkColor), source.bkPixel};
+                         toPixel(dest.attrs.bkColor), toPixel(source.bkColor)};
 }
 
 // Copies the source area `box` (source surface coordinates) aside when the
@@ -139,8 +139,7 @@ bool directBlit(Dc& dest, const Surface& destSurface, const Box& box, const Blit
 {
     Surface destSurface = surfaceOf(dest);
     BlitSource source {surfaceOf(sourceDc), surfaceX(sourceDc, sx) - box.left,
-                       surfaceY(sourceDc, sy) - box.top, toPixel(sourceDc.attrs.bkColor),
-                       sourceDc.target};
+                       surfaceY(sourceDc, sy) - box.top, sourceDc.attrs.bkColor, sourceDc.target};
     box = {std::max(box.left, -source.offsetX), std::max(box.top, -source.offsetY),
            std::min(box.right, source.surface.width - source.offsetX),
            std::min(box.bottom, source.surface.height - source.offsetY)};
@@ -172,7 +171,7 @@ struct StretchArgs {
 BOOL stretchBlit(Dc& dest, const StretchArgs& a, Dc& sourceDc, uint8_t r)
 {
     Surface destSurface = surfaceOf(dest);
-    BlitSource source {surfaceOf(sourceDc), 0, 0, toPixel(sourceDc.attrs.bkColor)};
+    BlitSource source {surfaceOf(sourceDc), 0, 0, sourceDc.attrs.bkColor};
     Box sourceBox {std::max(a.sourceX, 0), std::max(a.sourceY, 0),
                    std::min(a.sourceX + a.sourceWidth, source.surface.width),
                    std::min(a.sourceY + a.sourceHeight, source.surface.height)};

@@ -20,12 +20,26 @@ DWORD packPoint(int x, int y)
 
 } // namespace
 
+namespace {
+
+HDC newDc(GdiState& s)
+{
+    if (s.freeDcs.empty())
+        return newObjectIn(s, Kind::Dc, s.dcs);
+    HDC handle = s.freeDcs.back();
+    s.freeDcs.pop_back();
+    s.handles[handle].kind = Kind::Dc;
+    return handle;
+}
+
+} // namespace
+
 HDC makeDc(GdiState& s, DcKind kind)
 {
-    HDC handle = newObjectIn(s, Kind::Dc, s.dcs);
+    HDC handle = newDc(s);
     if (handle == 0)
         return 0;
-    Dc& d = *static_cast<Dc*>(s.handles[handle - kFirstHandle].object);
+    Dc& d = *static_cast<Dc*>(s.handles[handle].object);
     d.owner = &s;
     d.kind = kind;
     d.attrs.reset();
@@ -69,7 +83,8 @@ void destroyDc(GdiState& s, HDC handle, Dc& d)
         dropObjects(s, saved);
     d.attrs.pen = d.attrs.brush = d.attrs.font = d.attrs.bitmap = 0;
     d.saved.clear();
-    freeObjectIn(s, handle, s.handles[handle - kFirstHandle], s.dcs);
+    s.handles[handle].kind = Kind::Free; // the slot stays the handle's
+    s.freeDcs.push_back(handle);
 }
 
 void retarget(Dc& d)

@@ -12,14 +12,14 @@ namespace {
 HANDLE makeStockPen(GdiState& s, int style, COLORREF color)
 {
     HANDLE h = newObject(s, Kind::Pen);
-    s.pens[s.handles[h - kFirstHandle].index] = Pen {style, 0, color};
+    s.pens[s.handles[h].index] = Pen {style, 0, color};
     return h;
 }
 
 HANDLE makeStockBrush(GdiState& s, BrushStyle style, COLORREF color)
 {
     HANDLE h = newObject(s, Kind::Brush);
-    Brush& b = s.brushes[s.handles[h - kFirstHandle].index];
+    Brush& b = s.brushes[s.handles[h].index];
     b = Brush {};
     b.style = style;
     b.color = color;
@@ -29,7 +29,7 @@ HANDLE makeStockBrush(GdiState& s, BrushStyle style, COLORREF color)
 HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE pitch)
 {
     HANDLE h = newObject(s, Kind::Font);
-    Font& f = s.fonts[s.handles[h - kFirstHandle].index];
+    Font& f = s.fonts[s.handles[h].index];
     f.logFont = LOGFONT {};
     f.logFont.lfHeight = SHORT(height);
     f.logFont.lfWeight = SHORT(weight);
@@ -73,7 +73,7 @@ void makeStockObjects(GdiState& s)
     s.stock[DEVICE_DEFAULT_FONT] = s.stock[SYSTEM_FONT];
 
     s.defaultBitmap = newObject(s, Kind::Bitmap);
-    Bitmap& b = s.bitmaps[s.handles[s.defaultBitmap - kFirstHandle].index];
+    Bitmap& b = s.bitmaps[s.handles[s.defaultBitmap].index];
     s.defaultTarget = &b;
     b.width = b.height = 1;
     b.mono = true;
@@ -81,8 +81,8 @@ void makeStockObjects(GdiState& s)
 
     for (HANDLE h : s.stock)
         if (h != 0)
-            s.handles[h - kFirstHandle].stock = true;
-    s.handles[s.defaultBitmap - kFirstHandle].stock = true;
+            s.handles[h].stock = true;
+    s.handles[s.defaultBitmap].stock = true;
 }
 
 namespace {
@@ -118,7 +118,7 @@ HANDLE newObject(GdiState& s, Kind kind)
 
 void freeObject(GdiState& s, HANDLE handle)
 {
-    HandleEntry& e = s.handles[handle - kFirstHandle];
+    HandleEntry& e = s.handles[handle];
     switch (e.kind) {
     case Kind::Pen:
         freeObjectIn(s, handle, e, s.pens);

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -214,6 +216,26 @@ struct HeldFill {
 // never taken for an object.
 constexpr HANDLE kFirstHandle = 0x0100;
 
+// An entry for every 16-bit handle, at the handle itself: a lookup is an
+// index with no bounds to test. An entry of zeros is a free one, so the
+// table's pages are the system's zeroed ones until handles reach them.
+class HandleTable {
+public:
+    HandleTable() : m_entries(static_cast<HandleEntry*>(std::calloc(kCount, sizeof(HandleEntry))))
+    {
+        if (!m_entries)
+            throw std::bad_alloc();
+    }
+    HandleEntry& operator[](HANDLE handle) { return m_entries.get()[handle]; }
+
+private:
+    static constexpr size_t kCount = size_t(1) << 16;
+    struct Free {
+        void operator()(HandleEntry* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<HandleEntry, Free> m_entries;
+};
+
 struct GdiState {
     bool initialized = false;
     bool settled = false;    // initialized, and nothing held
@@ -225,8 +247,12 @@ struct GdiState {
     // `streamed`: some were since the screen was last handed out.
     bool streamTiles = false;
     bool streamed = false;
-    std::vector<HandleEntry> handles; // handle - kFirstHandle
+    HandleTable handles;
+    uint32_t unusedHandles = kFirstHandle; // the first never handed out
     std::vector<HANDLE> freeHandles;
+    // Deleted memory DCs, whose entries keep their pool slot: a tile's two
+    // DCs come and go with every tile.
+    std::vector<HDC> freeDcs;
     Pool<Pen> pens;
     Pool<Brush> brushes;
     Pool<Font> fonts;
@@ -281,10 +307,9 @@ inline HANDLE takeHandle(GdiState& s)
         s.freeHandles.pop_back();
         return handle;
     }
-    if (s.handles.size() >= size_t(0xFFFF - kFirstHandle))
+    if (s.unusedHandles >= 0xFFFF)
         return 0;
-    s.handles.emplace_back();
-    return HANDLE(kFirstHandle + s.handles.size() - 1);
+    return HANDLE(s.unusedHandles++);
 }
 
 // A new object of one kind from its pool; inline, as a tile's two DCs come
@@ -295,7 +320,7 @@ template <class T> inline HANDLE newObjectIn(GdiState& s, Kind kind, Pool<T>& po
     if (handle == 0)
         return 0;
     auto [index, item] = pool.acquire();
-    s.handles[handle - kFirstHandle] = HandleEntry {kind, false, uint16_t(index), 0, item};
+    s.handles[handle] = HandleEntry {kind, false, uint16_t(index), 0, item};
     return handle;
 }
 
@@ -318,17 +343,16 @@ inline void freeObject(HANDLE handle)
     freeObject(state(), handle);
 }
 
-// Handles below kFirstHandle wrap around to huge indexes, so one bounds
-// test rejects them too.
+// The entry of a live object; null for a handle free or never handed out.
 inline HandleEntry* anyEntry(GdiState& s, HANDLE handle)
 {
-    size_t at = size_t(handle) - kFirstHandle;
-    return at < s.handles.size() ? &s.handles[at] : nullptr;
+    HandleEntry* e = &s.handles[handle];
+    return e->kind != Kind::Free ? e : nullptr;
 }
 inline HandleEntry* entry(GdiState& s, HANDLE handle, Kind kind)
 {
-    HandleEntry* e = anyEntry(s, handle);
-    return e && e->kind == kind ? e : nullptr;
+    HandleEntry* e = &s.handles[handle];
+    return e->kind == kind ? e : nullptr;
 }
 inline HandleEntry* entry(HANDLE handle, Kind kind)
 {

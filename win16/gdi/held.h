@@ -36,7 +36,7 @@ namespace win16::gdi {
 struct BlitSource {
     Surface surface;
     int offsetX = 0, offsetY = 0; // source surface = destination surface + offset
-    uint32_t bkPixel = 0;         // the source DC's background colour
+    COLORREF bkColor = 0;         // the source DC's, made a pixel only where converted
     Bitmap* bitmap = nullptr;     // behind the surface, unless it is a copy
 };
 

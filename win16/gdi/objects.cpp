@@ -70,11 +70,11 @@ HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
 {
     GdiState& s = stateAsHeld();
     Dc* d = dc(s, handle);
-    if (!d)
-        return 0;
     HandleEntry* e = anyEntry(s, object);
-    if (!e)
+    if (!d || !e)
         return 0;
+    if (e->kind == Kind::Bitmap) // what a tile's DCs select
+        return selectBitmap(handle, *d, object, *e);
     HGDIOBJ old = 0;
     switch (e->kind) {
     case Kind::Pen:
@@ -89,8 +89,6 @@ HGDIOBJ WINAPI SelectObject(HDC handle, HGDIOBJ object)
         old = d->attrs.font;
         selectInto(s, handle, object, *e, d->attrs.font);
         return old;
-    case Kind::Bitmap:
-        return selectBitmap(handle, *d, object, *e);
     case Kind::Region:
         return HGDIOBJ(SelectClipRgn(handle, object));
     default:
