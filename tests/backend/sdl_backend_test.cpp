@@ -260,6 +260,34 @@ TEST_F(SdlBackendTest, AScaledWindowCopiesTheScreen)
     EXPECT_FALSE(store->lent());
 }
 
+// Without a scale asked for, the largest whose window fits the display's
+// usable part: once for a screen more than half the display wide, as many
+// times as fit for a small one.
+TEST_F(SdlBackendTest, TheScaleLeftOpenIsTheLargestTheUsableDisplayHolds)
+{
+    SDL_Rect display;
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    m_backend.reset();
+    const SDL_Point screens[] = {{display.w / 2 + 1, 16}, {16, display.h / 2 + 1}, {40, 30}};
+    for (SDL_Point screen : screens) {
+        SdlSettings settings;
+        settings.width = screen.x;
+        settings.height = screen.y;
+        settings.scale = 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); // SDL_Quit forgot it
+        std::string error;
+        auto backend = openSdlBackend(settings, error);
+        ASSERT_NE(backend, nullptr) << error;
+        int expected = std::max(1, std::min(usable.w / screen.x, usable.h / screen.y));
+        int width = 0, height = 0;
+        SDL_GetWindowSize(onlyWindow(), &width, &height);
+        EXPECT_EQ(width, screen.x * expected) << screen.x << " x " << screen.y;
+        EXPECT_EQ(height, screen.y * expected) << screen.x << " x " << screen.y;
+    }
+}
+
 TEST_F(SdlBackendTest, KeysCarryTheirCharacterAndModifiers)
 {
     Event down = next(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL));

@@ -49,10 +49,19 @@ struct WindowCloser {
 
 int autoScale(int width, int height)
 {
+    auto fits = [width, height](const SDL_Rect& area) {
+        return std::max(1, std::min(area.w / width, area.h / height));
+    };
+    // The usable part lies inside the display, and asking for it waits on
+    // the display server: where the whole display holds the screen only
+    // once, so does that part.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) == 0 && fits(display) == 1)
+        return 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return 1;
-    return std::max(1, std::min(usable.w / width, usable.h / height));
+    return fits(usable);
 }
 
 class SdlBackend final : public Backend {
