@@ -45,6 +45,7 @@ HDC makeDc(GdiState& s, DcKind kind)
     d.attrs.reset();
     d.saved.clear();
     d.originX = d.originY = 0;
+    d.offsetX = d.offsetY = 0;
     if (kind == DcKind::Screen)
         d.visible.clear();
     // Stock objects need no selection count.
@@ -68,15 +69,8 @@ void dropObjects(GdiState& s, const DcValues& values)
     dropObject(s, values.bitmap);
 }
 
-} // namespace
-
-void destroyDc(GdiState& s, HDC handle)
-{
-    if (Dc* d = dc(s, handle))
-        destroyDc(s, handle, *d);
-}
-
-void destroyDc(GdiState& s, HDC handle, Dc& d)
+// Inline in DeleteDC: a tile's two DCs go with every tile.
+[[gnu::always_inline]] inline void destroyDc(GdiState& s, HDC handle, Dc& d)
 {
     dropObjects(s, d.attrs);
     for (const DcAttributes& saved : d.saved)
@@ -85,6 +79,14 @@ void destroyDc(GdiState& s, HDC handle, Dc& d)
     d.saved.clear();
     s.handles[handle].kind = Kind::Free; // the slot stays the handle's
     s.freeDcs.push_back(handle);
+}
+
+} // namespace
+
+void destroyDc(GdiState& s, HDC handle)
+{
+    if (Dc* d = dc(s, handle))
+        destroyDc(s, handle, *d);
 }
 
 void retarget(Dc& d)
@@ -235,6 +237,7 @@ BOOL WINAPI RestoreDC(HDC handle, int level)
     saved.font = d->attrs.font;
     saved.bitmap = d->attrs.bitmap;
     d->attrs = std::move(saved);
+    updateOffset(*d);
     restoreObject(s, handle, savedObjects[0], Kind::Pen, s.stock[BLACK_PEN], d->attrs.pen);
     restoreObject(s, handle, savedObjects[1], Kind::Brush, s.stock[WHITE_BRUSH], d->attrs.brush);
     restoreObject(s, handle, savedObjects[2], Kind::Font, s.stock[SYSTEM_FONT], d->attrs.font);
@@ -371,6 +374,7 @@ DWORD moveOrigin(HDC handle, int DcAttributes::*x, int DcAttributes::*y, int nx,
     DWORD old = packPoint(d->attrs.*x, d->attrs.*y);
     d->attrs.*x = relative ? d->attrs.*x + nx : nx;
     d->attrs.*y = relative ? d->attrs.*y + ny : ny;
+    updateOffset(*d);
     return old;
 }
 

@@ -26,7 +26,6 @@ inline HDC makeDc(DcKind kind)
     return makeDc(state(), kind);
 }
 void destroyDc(GdiState& s, HDC handle);
-void destroyDc(GdiState& s, HDC handle, Dc& dc);
 inline void destroyDc(HDC handle)
 {
     destroyDc(state(), handle);
@@ -103,14 +102,20 @@ inline const Region& clipOf(Dc& dc)
     return dc.effectiveValid ? dc.effective : computeClip(dc);
 }
 
-// Logical to surface coordinates.
+// Logical to surface coordinates: the origins add up once, as they change
+// (every blit maps four coordinates).
+inline void updateOffset(Dc& dc)
+{
+    dc.offsetX = dc.originX + dc.attrs.viewportOrgX - dc.attrs.windowOrgX;
+    dc.offsetY = dc.originY + dc.attrs.viewportOrgY - dc.attrs.windowOrgY;
+}
 inline int surfaceX(const Dc& dc, int x)
 {
-    return x - dc.attrs.windowOrgX + dc.attrs.viewportOrgX + dc.originX;
+    return x + dc.offsetX;
 }
 inline int surfaceY(const Dc& dc, int y)
 {
-    return y - dc.attrs.windowOrgY + dc.attrs.viewportOrgY + dc.originY;
+    return y + dc.offsetY;
 }
 // Logical rectangle to a surface box, ordered.
 Box surfaceBox(const Dc& dc, int left, int top, int right, int bottom);

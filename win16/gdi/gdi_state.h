@@ -123,6 +123,7 @@ struct Dc {
     DcAttributes attrs;
     std::vector<DcAttributes> saved;
     int originX = 0, originY = 0; // screen DCs: device (0, 0) on the screen
+    int offsetX = 0, offsetY = 0; // surface minus logical coordinates (updateOffset)
     Region visible;               // screen DCs, screen coordinates
     Region effective;             // the clip in surface coordinates
     bool effectiveValid = false;

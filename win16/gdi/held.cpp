@@ -278,7 +278,7 @@ bool holdMask(const Drawing& d, const Box& part)
         return true;
     GdiState& s = *d.dest.owner;
     bool onTile = isHeldTile(s.heldTile, d.dest, d.surface, part);
-    if (!onTile)
+    if (!onTile && s.heldTile.dest)
         drawHeldTile(s);
     bool onFill = !onTile && d.surface.screen && takeHeldBlock(s, part);
     if (!onFill && !onTile && d.surface.screen)
@@ -299,8 +299,9 @@ bool holdMask(const Drawing& d, const Box& part)
     uint32_t under = onFill ? s.heldFill.pixel : kWhite;
     held.fg = toPixel(d.dest.attrs.textColor) & under;
     held.bg = toPixel(d.dest.attrs.bkColor) & under;
-    s.settled = false; // the mask is held
-    markDrawn(d.dest, part);
+    s.settled = false;      // the mask is held
+    if (!onFill && !onTile) // else the fill counted as drawn already
+        markDrawn(d.dest, part);
     return true;
 }
 

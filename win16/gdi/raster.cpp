@@ -22,7 +22,7 @@ using ConstRow = const uint32_t* __restrict;
 
 // Wider vectors where the processor has them.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define WIDE_LOOP __attribute__((target_clones("avx2", "default")))
+#define WIDE_LOOP __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define WIDE_LOOP
 #endif

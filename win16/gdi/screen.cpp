@@ -89,6 +89,7 @@ void setScreenDcArea(HDC handle, int originX, int originY, const Region& visible
         return;
     d->originX = originX;
     d->originY = originY;
+    updateOffset(*d);
     d->visible = visible;
     invalidateClip(*d);
 }
