@@ -10,12 +10,12 @@ namespace win16::gdi {
 
 namespace {
 
-// Sheets' tiles lie a few hundred bytes apart: the high bits of a product
-// spread them over the slots.
-size_t slotOf(const void* first, int x, size_t slots)
+// Sheets' tiles lie a few hundred bytes apart: the top bits of a product
+// spread them over the slots (lower bits of it repeat for such keys).
+size_t slotOf(const void* first, int x)
 {
     uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(first)) + uint64_t(x) * 0x10001;
-    return size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots - 1);
+    return size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - BlockCopies::kSlotBits));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void BlockCopies::forget()
 const uint32_t* BlockCopies::pixels(const uint32_t* first, int32_t stride, int rows, size_t keep,
                                     size_t& slot)
 {
-    slot = slotOf(first, 0, kSlots);
+    slot = slotOf(first, 0);
     Key key {first, stride, 0, int16_t(rows)};
     if (m_pixelKeys[slot] == key)
         return m_pixels[slot].rows[0];
@@ -66,7 +66,7 @@ const uint32_t* BlockCopies::pixels(const uint32_t* first, int32_t stride, int r
 
 const uint64_t* BlockCopies::bits(const uint64_t* first, int32_t stride, int x, int rows)
 {
-    size_t slot = slotOf(first, x, kSlots);
+    size_t slot = slotOf(first, x);
     Key key {first, stride, int16_t(x), int16_t(rows)};
     if (m_bitKeys[slot] == key)
         return m_bits[slot].data();

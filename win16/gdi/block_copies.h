@@ -26,8 +26,10 @@ public:
     TileJob reading(const TileJob& job);
     void forget();
 
+    static constexpr int kSlotBits = 9;
+
 private:
-    static constexpr size_t kSlots = 512;
+    static constexpr size_t kSlots = size_t(1) << kSlotBits;
     struct Key {
         const void* first = nullptr; // null: empty slot
         int32_t stride = 0;
