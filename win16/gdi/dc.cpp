@@ -22,10 +22,22 @@ DWORD packPoint(int x, int y)
 
 namespace {
 
+// The rare paths of a new DC out of line, so that the common one (a DC
+// deleted before, clip and saved states gone) needs no saved registers.
+[[gnu::noinline]] HDC newDcSlot(GdiState& s)
+{
+    return newObjectIn(s, Kind::Dc, s.dcs);
+}
+
+[[gnu::noinline]] void clearSaved(Dc& d)
+{
+    d.saved.clear();
+}
+
 HDC newDc(GdiState& s)
 {
-    if (s.freeDcs.empty())
-        return newObjectIn(s, Kind::Dc, s.dcs);
+    if (s.freeDcs.empty()) [[unlikely]]
+        return newDcSlot(s);
     HDC handle = s.freeDcs.back();
     s.freeDcs.pop_back();
     s.handles[handle].kind = Kind::Dc;
@@ -43,7 +55,8 @@ HDC makeDc(GdiState& s, DcKind kind)
     d.owner = &s;
     d.kind = kind;
     d.attrs.reset();
-    d.saved.clear();
+    if (!d.saved.empty()) [[unlikely]]
+        clearSaved(d);
     d.originX = d.originY = 0;
     d.offsetX = d.offsetY = 0;
     if (kind == DcKind::Screen)
@@ -61,7 +74,7 @@ HDC makeDc(GdiState& s, DcKind kind)
 
 namespace {
 
-void dropObjects(GdiState& s, const DcValues& values)
+[[gnu::noinline]] void dropEach(GdiState& s, const DcValues& values)
 {
     dropObject(s, values.pen);
     dropObject(s, values.brush);
@@ -69,14 +82,28 @@ void dropObjects(GdiState& s, const DcValues& values)
     dropObject(s, values.bitmap);
 }
 
+void dropObjects(GdiState& s, const DcValues& values)
+{
+    // A tile's DCs hold the stock objects when they go: nothing is counted.
+    if (values.pen != s.stock[BLACK_PEN] || values.brush != s.stock[WHITE_BRUSH]
+        || values.font != s.stock[SYSTEM_FONT] || values.bitmap != s.defaultBitmap) [[unlikely]]
+        dropEach(s, values);
+}
+
+[[gnu::noinline]] void dropSaved(GdiState& s, Dc& d)
+{
+    for (const DcAttributes& saved : d.saved)
+        dropObjects(s, saved);
+    d.saved.clear();
+}
+
 // Inline in DeleteDC: a tile's two DCs go with every tile.
 [[gnu::always_inline]] inline void destroyDc(GdiState& s, HDC handle, Dc& d)
 {
     dropObjects(s, d.attrs);
-    for (const DcAttributes& saved : d.saved)
-        dropObjects(s, saved);
+    if (!d.saved.empty()) [[unlikely]]
+        dropSaved(s, d);
     d.attrs.pen = d.attrs.brush = d.attrs.font = d.attrs.bitmap = 0;
-    d.saved.clear();
     s.handles[handle].kind = Kind::Free; // the slot stays the handle's
     s.freeDcs.push_back(handle);
 }

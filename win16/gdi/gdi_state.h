@@ -108,7 +108,7 @@ struct DcAttributes : DcValues {
     // Back to the defaults without remaking the region.
     void reset()
     {
-        if (hasClip)
+        if (hasClip) [[unlikely]]
             clip.clear();
         static_cast<DcValues&>(*this) = DcValues {};
     }
