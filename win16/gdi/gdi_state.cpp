@@ -44,16 +44,13 @@ HANDLE makeStockFont(GdiState& s, LPCSTR faceName, int height, int weight, BYTE 
 
 void settle(GdiState& s)
 {
-    if (!s.initialized) {
-        s.initialized = true;
-        makeStockObjects(s);
-    }
     drawHeld(s);
     s.settled = true;
 }
 
-void makeStockObjects(GdiState& s)
+GdiState::GdiState()
 {
+    GdiState& s = *this;
     s.stock[WHITE_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(255, 255, 255));
     s.stock[LTGRAY_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(192, 192, 192));
     s.stock[GRAY_BRUSH] = makeStockBrush(s, BrushStyle::Solid, RGB(128, 128, 128));

@@ -238,8 +238,11 @@ private:
 };
 
 struct GdiState {
-    bool initialized = false;
-    bool settled = false;    // initialized, and nothing held
+    GdiState(); // with the stock objects
+    GdiState(const GdiState&) = delete;
+    GdiState& operator=(const GdiState&) = delete;
+
+    bool settled = false;    // nothing held
     bool holdDrawing = true; // off: everything drawn at once (tests compare)
     HeldMask heldMask;
     HeldTile heldTile;
@@ -275,18 +278,14 @@ struct GdiState {
     TileWorker tileWorker;
 };
 
-void makeStockObjects(GdiState& s);
-// The stock objects on the first use of a fresh context; held drawing done.
+// Held drawing done.
 [[gnu::noinline]] void settle(GdiState& s);
 
 // The state with any held drawing left waiting: for the calls that touch no
 // pixels, and for BitBlt, which deals with held drawing itself.
 [[gnu::always_inline]] inline GdiState& stateAsHeld()
 {
-    GdiState& s = Context::instance().state<GdiState>(Slot::Gdi);
-    if (!s.initialized) [[unlikely]]
-        settle(s);
-    return s;
+    return Context::instance().state<GdiState>(Slot::Gdi);
 }
 
 // Every call starts here, so it stays inline.

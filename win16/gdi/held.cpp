@@ -15,8 +15,7 @@ constexpr int kLeastBlockSide = 8;
 
 void updateSettled(GdiState& s)
 {
-    s.settled = s.initialized && !s.heldMask.dest && !s.heldTile.dest && !s.heldFill.active
-        && s.tileWorker.idle();
+    s.settled = !s.heldMask.dest && !s.heldTile.dest && !s.heldFill.active && s.tileWorker.idle();
 }
 
 Surface screenSurface(GdiState& s)
