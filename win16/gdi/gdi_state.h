@@ -363,7 +363,12 @@ Kind kindOf(HANDLE handle);
 inline Dc* dc(GdiState& s, HANDLE handle)
 {
     HandleEntry* e = entry(s, handle, Kind::Dc);
-    return e ? static_cast<Dc*>(e->object) : nullptr;
+    if (!e)
+        return nullptr;
+    auto* d = static_cast<Dc*>(e->object);
+    if (!d)
+        __builtin_unreachable(); // a live entry has its object: callers test once
+    return d;
 }
 inline Bitmap* bitmap(GdiState& s, HANDLE handle)
 {
