@@ -250,7 +250,8 @@ void drawHeldMask(GdiState& s)
 bool clipToOneRectangle(const Region& clip, const Box& box, Box& part)
 {
     if (clip.isRectangle()) {
-        part = intersection(box, clip.rectangle());
+        Box rectangle = clip.rectangle();
+        part = boxContains(rectangle, box) ? box : intersection(box, rectangle);
         return true;
     }
     part = box;
