@@ -33,6 +33,20 @@ uint64_t screenHash()
     return hash;
 }
 
+// A sheet of random colours and a random mask of the same size.
+void makeRandomArtwork(std::mt19937& random, HBITMAP& sheet, HBITMAP& mask)
+{
+    std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight);
+    for (uint32_t& c : colours)
+        c = random() & 0xFFFFFF;
+    sheet = CreateBitmap(kSheetWidth, kSheetHeight, 1, 32, colours.data());
+    int rowBytes = (kSheetWidth + 15) / 16 * 2;
+    std::vector<uint8_t> bits(size_t(rowBytes) * kSheetHeight);
+    for (uint8_t& b : bits)
+        b = uint8_t(random());
+    mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
+}
+
 class Player {
 public:
     enum class Drawing { Held, HeldStreamed, AtOnce };
@@ -94,18 +108,7 @@ private:
             GetPixel(m_dcs[0], 0, 0);
     }
 
-    void makeArtwork()
-    {
-        std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight);
-        for (uint32_t& c : colours)
-            c = m_random() & 0xFFFFFF;
-        m_sheet = CreateBitmap(kSheetWidth, kSheetHeight, 1, 32, colours.data());
-        int rowBytes = (kSheetWidth + 15) / 16 * 2;
-        std::vector<uint8_t> bits(size_t(rowBytes) * kSheetHeight);
-        for (uint8_t& b : bits)
-            b = uint8_t(m_random());
-        m_mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
-    }
+    void makeArtwork() { makeRandomArtwork(m_random, m_sheet, m_mask); }
 
     // The sheet or the mask drawn on, or both made anew (their rows may come
     // back where the old ones were), between the tiles that read them.
@@ -395,14 +398,7 @@ private:
     void makeArtwork(unsigned seed)
     {
         std::mt19937 random(seed);
-        std::vector<uint32_t> colours(size_t(kSheetWidth) * kSheetHeight);
-        for (uint32_t& c : colours)
-            c = random() & 0xFFFFFF;
-        m_sheet = CreateBitmap(kSheetWidth, kSheetHeight, 1, 32, colours.data());
-        std::vector<uint8_t> bits(size_t((kSheetWidth + 15) / 16 * 2) * kSheetHeight);
-        for (uint8_t& b : bits)
-            b = uint8_t(random());
-        m_mask = CreateBitmap(kSheetWidth, kSheetHeight, 1, 1, bits.data());
+        makeRandomArtwork(random, m_sheet, m_mask);
     }
 
     void tile(int x, int y, int which)

@@ -59,13 +59,16 @@ inline void dropObject(GdiState& s, HGDIOBJ object)
     if (kind == Kind::Bitmap && count == 0)
         static_cast<Bitmap*>(e->object)->selectedInto = 0;
 }
-// `e` is the entry of `object`.
-inline void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HandleEntry& e, HGDIOBJ& slot)
+// `e` is the entry of `object`. `uncounted`, when given, is the stock object
+// the slot holds by default: replacing it drops nothing, unlooked-up.
+inline void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HandleEntry& e, HGDIOBJ& slot,
+                       HGDIOBJ uncounted = 0)
 {
     if (slot == object)
         return;
     holdEntry(e, handle);
-    dropObject(s, slot);
+    if (slot != uncounted)
+        dropObject(s, slot);
     slot = object;
 }
 inline void selectInto(GdiState& s, HDC handle, HGDIOBJ object, HGDIOBJ& slot)

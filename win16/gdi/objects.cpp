@@ -29,12 +29,7 @@ HGDIOBJ selectBitmap(HDC handle, Dc& d, HBITMAP object, HandleEntry& e)
     if (d.kind != DcKind::Memory || (b.selectedInto != 0 && b.selectedInto != handle))
         return 0;
     HGDIOBJ old = d.attrs.bitmap;
-    if (old != object) {
-        holdEntry(e, handle);
-        if (old != d.owner->defaultBitmap) // stock: not counted
-            dropObject(*d.owner, old);
-        d.attrs.bitmap = object;
-    }
+    selectInto(*d.owner, handle, object, e, d.attrs.bitmap, d.owner->defaultBitmap);
     d.target = &b;
     invalidateClip(d);
     return old;
