@@ -567,7 +567,7 @@ std::unique_ptr<Backend> openSdlBackend(const SdlSettings& settings, std::string
     // The program decides about closing (it may ask to save); signals stay fatal.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    dropLateWakeUpErrors();
+    handleXErrors();
     leaveOutUnreachableWayland();
     // Made first, so that even a failed start leaves nothing of SDL behind.
     auto session = std::make_unique<SdlSession>();

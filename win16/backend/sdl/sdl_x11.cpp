@@ -2,7 +2,8 @@
 // connection. When that window goes at once (the key that quits), the server may take the
 // message after the window is gone, and the BadWindow error surfaces when SDL closes that
 // connection at exit, after it has put back the handler it found: Xlib's default one, which
-// ends the process with status 1. A handler of ours installed first is the one put back.
+// ends the process with status 1. A handler of ours installed first is the one put back. A
+// connection lost ends the process at once, without the destructors that would wait on it.
 #include "sdl_x11.h"
 
 #include <X11/Xlib.h>
@@ -24,11 +25,21 @@ int onXError(Display* display, XErrorEvent* error)
     std::exit(1);
 }
 
+// The connection itself gone (the server ended): Xlib's own handler calls
+// exit, whose destructors close the window over the dead connection and
+// wait for its answer for ever. Nothing can be shown any more: end at once.
+int onConnectionLost(Display* display)
+{
+    std::fprintf(stderr, "X connection to %s lost\n", DisplayString(display));
+    std::_Exit(1);
+}
+
 } // namespace
 
-void dropLateWakeUpErrors()
+void handleXErrors()
 {
     XSetErrorHandler(onXError);
+    XSetIOErrorHandler(onConnectionLost);
 }
 
 } // namespace win16::backend
